@@ -1,0 +1,97 @@
+#include "core/catalogue.h"
+
+namespace quantivo {
+namespace {
+
+constexpr std::string_view kArea[] = {"Sq. m", "Sq. cm", "Sq. foot", "Sq. inch", "Circ. mil", "Acre", "Barn"};
+constexpr std::string_view kAreaTo[] = {"Sq. m", "Sq. cm", "Sq. foot", "Sq. inch", "Circ.. mil", "Acre", "Barn"};
+constexpr std::string_view kCapacitance[] = {"Abfarad", "Farad", "Microfarad", "Statfarad"};
+constexpr std::string_view kDensity[] = {"Slug/foot**3", "Kg/meter**3", "Gram/cm**3"};
+constexpr std::string_view kElectricCharge[] = {"Abcoulomb", "Ampere-hour", "Coulomb", "Faraday", "Statcoulomb"};
+constexpr std::string_view kElectricCurrent[] = {"Abampere", "Ampere", "Statampere"};
+constexpr std::string_view kElectricPotential[] = {"Abvolt", "Volt", "Statvolt"};
+constexpr std::string_view kElectricResistance[] = {"Abohm", "Ohm", "Statohm"};
+constexpr std::string_view kElectricResistivity[] = {"Abohm-cm",   "Micro-ohm-cm", "Ohm-cm",
+                                                     "Statohm-cm", "Ohm-meter",    "Ohm-circ. mil per foot"};
+constexpr std::string_view kElectricResistivityTo[] = {"Abohm-cm",   "Micro-ohm-cm", "Ohm-cm",
+                                                       "Statohm-cm", "Ohm-meter",    "Ohm-circ. mil/foot"};
+constexpr std::string_view kEnergy[] = {"British thermal unit", "Erg",           "Foot-pound",
+                                        "Horsepower-hour",      "Joule",         "Calorie",
+                                        "Kilowatt-hour",        "Electron-volt", "Megaelectron-volt"};
+constexpr std::string_view kForce[] = {"Dyne", "Newton", "Pound", "Poundal", "Gram-Force (!!!)", "Kilogram-force(!!!)"};
+constexpr std::string_view kInductance[] = {"Abhenry", "Henry", "Microhenry", "Millihenry", "Stathenry"};
+constexpr std::string_view kLength[] = {"Centimeter", "Meter",         "Kilometer", "Inch",   "Foot",
+                                        "Statute mile", "Nautical mile", "Micron",  "Fathom", "Yard",
+                                        "Angstrom",   "Parsec",        "Light-year", "X-unit", "Rod"};
+constexpr std::string_view kMagneticFlux[] = {"Maxwell", "Kiloline", "Weber"};
+constexpr std::string_view kMagnetomotiveForce[] = {"Abampere-turn", "Ampere-turn", "Gilbert"};
+constexpr std::string_view kMagneticFieldStrength[] = {"Abampere-turn/cm", "Ampere-turn/cm", "Ampere-turn/inch",
+                                                       "Ampere-turn/meter", "Oersted"};
+constexpr std::string_view kMagneticInduction[] = {"Gauss", "Kiloline/inch**2", "Weber/meter**2", "Milligauss",
+                                                   "Gamma"};
+constexpr std::string_view kMagneticInductionTo[] = {"Gauss", "Kiloline/inch**2", "Webwr/meter**2", "Milligauss",
+                                                     "Gamma"};
+constexpr std::string_view kMass[] = {"Gram", "Kilogram", "Slug", "Amu", "Ounce (!!!)", "Pound(!!!)", "Ton(!!!)"};
+constexpr std::string_view kPlaneAngle[] = {"Degree", "Minute", "Second", "Radian", "Revolution"};
+constexpr std::string_view kPower[] = {"BTU/hour",    "Foot-pound/min", "Foot-pound/sec", "Horsepower",
+                                       "Calorie/sec", "Kilowatt",       "Watt"};
+constexpr std::string_view kPressure[] = {"Atmosphere",  "Dyne per cm**2", "Inch-water at 4C", "Cm Hg at 0C",
+                                          "Newton/m**2", "Pound/inch**2",  "Pound/foot**2",    "Bar"};
+constexpr std::string_view kSpeed[] = {"Foot/sec", "Km/hour", "Meter/sec", "Mile/hour", "Cm/sec", "Knot (n. mile/h)"};
+constexpr std::string_view kSolidAngle[] = {"Sphere", "Steradian"};
+constexpr std::string_view kTemperature[] = {"Celsius", "Farenheit", "Kelvin"};
+constexpr std::string_view kTime[] = {"Year", "Day", "Hour", "Minute", "Second"};
+constexpr std::string_view kVolume[] = {"Cubic meter", "Cubic cm",  "Liter",          "Cubic foot",
+                                        "Cubic inch",  "US gallon", "British gallon", "US Pinta"};
+
+constexpr Category kCategories[kCategoryCount] = {
+    {"Area", kArea, kAreaTo},
+    {"Capacitance", kCapacitance, kCapacitance},
+    {"Density", kDensity, kDensity},
+    {"Electric charge", kElectricCharge, kElectricCharge},
+    {"Electric current", kElectricCurrent, kElectricCurrent},
+    {"El. potential,electromot force", kElectricPotential, kElectricPotential},
+    {"Electric resistance", kElectricResistance, kElectricResistance},
+    {"Electric resistivity", kElectricResistivity, kElectricResistivityTo},
+    {"Energy,work,heat", kEnergy, kEnergy},
+    {"Force", kForce, kForce},
+    {"Inductance", kInductance, kInductance},
+    {"Length", kLength, kLength},
+    {"Magnetic flux", kMagneticFlux, kMagneticFlux},
+    {"Magnetomotive force", kMagnetomotiveForce, kMagnetomotiveForce},
+    {"Mag. field strength", kMagneticFieldStrength, kMagneticFieldStrength},
+    {"Magnetic induction", kMagneticInduction, kMagneticInductionTo},
+    {"Mass", kMass, kMass},
+    {"Plane angle", kPlaneAngle, kPlaneAngle},
+    {"Power", kPower, kPower},
+    {"Pressure", kPressure, kPressure},
+    {"Speed", kSpeed, kSpeed},
+    {"Solid angle", kSolidAngle, kSolidAngle},
+    {"Temperature", kTemperature, kTemperature},
+    {"Time", kTime, kTime},
+    {"Volume", kVolume, kVolume},
+};
+
+void LoadUnitList(std::span<const std::string_view> texts, int selected, TextList& list) {
+    list.Clear();
+    for (const std::string_view text : texts) list.Append(text);
+    list.Select(selected);
+}
+
+}  // namespace
+
+std::span<const Category, kCategoryCount> Categories() { return kCategories; }
+
+void LoadCategoryList(CategoryNameArray& names, TextList& categoryList) {
+    for (int i = 0; i < kCategoryCount; ++i) names[static_cast<std::size_t>(i)] = kCategories[i].name;
+    for (const std::string& name : names) categoryList.Append(name);
+}
+
+void LoadUnitLists(const TextList& categoryList, TextList& fromList, TextList& toList) {
+    const int category = categoryList.SelectedIndex();
+    if (!IsIndexIn(category, kCategoryCount)) return;
+    LoadUnitList(kCategories[category].fromTexts, 0, fromList);
+    LoadUnitList(kCategories[category].toTexts, 1, toList);
+}
+
+}  // namespace quantivo

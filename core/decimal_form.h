@@ -1,0 +1,26 @@
+#pragma once
+
+namespace quantivo {
+
+// A value as 0.d1d2...dk x 10^exponent, with at most `precision` digits,
+// no trailing zeros and a first digit other than 0. Zero (also a negative
+// zero, and any value below the normal range) has no digits, exponent 0 and
+// no sign.
+struct DecimalForm {
+    enum class Kind { Finite, Infinity, NotANumber };
+
+    Kind kind = Kind::Finite;
+    bool negative = false;
+    int digitCount = 0;
+    int exponent = 0;
+    char digits[18] = {};  // '0' to '9'
+};
+
+inline constexpr int kMinPrecision = 2;
+inline constexpr int kMaxPrecision = 18;
+
+// Rounds the value to 18 digits (ties to even), then to `precision` digits
+// half up on those 18 digits. The precision is clamped to 2..18.
+DecimalForm ToDecimalForm(long double value, int precision);
+
+}  // namespace quantivo

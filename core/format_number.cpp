@@ -1,0 +1,107 @@
+#include "core/format_number.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/decimal_form.h"
+#include "core/decimal_separator.h"
+
+namespace quantivo {
+namespace {
+
+// The longest text: a sign, 18 digits, the separator, "E-" and 4 exponent
+// digits, or "0." with three zeros and 18 digits.
+constexpr std::size_t kMaxTextLength = 32;
+
+class TextBuilder {
+public:
+    void Put(char c) { text_[length_++] = c; }
+    void PutRepeated(char c, int count) {
+        for (int i = 0; i < count; ++i) Put(c);
+    }
+    void PutDigits(const char* digits, int count) {
+        std::copy(digits, digits + count, text_ + length_);
+        length_ += static_cast<std::size_t>(count);
+    }
+    void PutInteger(int value) {
+        const auto result = std::to_chars(text_ + length_, text_ + kMaxTextLength, value);
+        length_ = static_cast<std::size_t>(result.ptr - text_);
+    }
+    std::string Text() const { return std::string(text_, length_); }
+
+private:
+    char text_[kMaxTextLength];
+    std::size_t length_ = 0;
+};
+
+// "INF" or "NAN" for the two marks; empty for a finite form.
+const char* SpecialText(const DecimalForm& form) {
+    switch (form.kind) {
+        case DecimalForm::Kind::Infinity:
+            return "INF";
+        case DecimalForm::Kind::NotANumber:
+            return "NAN";
+        case DecimalForm::Kind::Finite:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string FormatExponent(long double value, int precision) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    const DecimalForm form = ToDecimalForm(value, precision);
+    if (const char* special = SpecialText(form)) return special;
+
+    TextBuilder text;
+    if (form.negative) text.Put('-');
+    text.Put(form.digitCount > 0 ? form.digits[0] : '0');
+    text.Put(DecimalSeparator());
+    const int following = std::max(form.digitCount - 1, 0);
+    text.PutDigits(form.digits + 1, following);
+    text.PutRepeated('0', precision - 1 - following);
+    text.Put('E');
+    const int exponent = form.digitCount > 0 ? form.exponent - 1 : 0;
+    text.Put(exponent < 0 ? '-' : '+');
+    text.PutInteger(exponent < 0 ? -exponent : exponent);
+    return text.Text();
+}
+
+std::string FormatGeneral(long double value, int precision) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    const DecimalForm form = ToDecimalForm(value, precision);
+    if (const char* special = SpecialText(form)) return special;
+
+    TextBuilder text;
+    if (form.negative) text.Put('-');
+    const int e = form.exponent;
+    const int count = form.digitCount;
+    if (e > precision || e < -3) {
+        text.Put(form.digits[0]);
+        if (count > 1) {
+            text.Put(DecimalSeparator());
+            text.PutDigits(form.digits + 1, count - 1);
+        }
+        text.Put('E');
+        text.PutInteger(e - 1);
+    } else if (e <= 0) {
+        text.Put('0');
+        if (count > 0) {
+            text.Put(DecimalSeparator());
+            text.PutRepeated('0', -e);
+            text.PutDigits(form.digits, count);
+        }
+    } else {
+        const int whole = std::min(e, count);
+        text.PutDigits(form.digits, whole);
+        text.PutRepeated('0', e - whole);
+        if (count > e) {
+            text.Put(DecimalSeparator());
+            text.PutDigits(form.digits + e, count - e);
+        }
+    }
+    return text.Text();
+}
+
+}  // namespace quantivo

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace quantivo {
+
+// Gives the code in its lifetime the floating-point unit that the number
+// rules assume: round to nearest, 64-bit significand, every exception masked,
+// status flags clear. On leaving, the caller's control settings are back and
+// the status flags are clear again.
+class FpuScope {
+public:
+    FpuScope();
+    ~FpuScope();
+    FpuScope(const FpuScope&) = delete;
+    FpuScope& operator=(const FpuScope&) = delete;
+
+    // True when a step since the scope began, up to and including the one
+    // that produced `result`, overflowed or was invalid.
+    bool OverflowOrInvalid(long double result) const;
+
+private:
+    unsigned short savedControlWord_;
+};
+
+}  // namespace quantivo

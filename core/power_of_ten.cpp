@@ -1,0 +1,50 @@
+#include "core/power_of_ten.h"
+
+#include <limits>
+
+namespace quantivo {
+namespace {
+
+// Each entry is the extended value nearest to the exact power: the compiler
+// rounds decimal literals correctly.
+constexpr long double T0[32] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+};
+
+// T1[k] = 10^(32k); entry 0 is never used.
+constexpr long double T1[16] = {
+    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
+    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+};
+
+// T2[m] = 10^(512m); entry 0 is never used.
+constexpr long double T2[10] = {
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+};
+
+}  // namespace
+
+long double ScaleByPowerOfTen(long double value, long long n) {
+    if (n == 0) return value;
+    if (n <= -5120) return 0.0L;
+    const bool down = n < 0;
+    const long long magnitude = down ? -n : n;
+    const int j = static_cast<int>(magnitude % 32);
+    const int k = static_cast<int>(magnitude / 32 % 16);
+    const long long m = magnitude / 512;
+    if (m > 9) return down ? value * 0.0L : value * std::numeric_limits<long double>::infinity();
+    if (down) {
+        value /= T0[j];
+        if (k > 0) value /= T1[k];
+        if (m > 0) value /= T2[m];
+    } else {
+        value *= T0[j];
+        if (k > 0) value *= T1[k];
+        if (m > 0) value *= T2[m];
+    }
+    return value;
+}
+
+}  // namespace quantivo

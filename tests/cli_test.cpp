@@ -1,0 +1,185 @@
+// The command-line converter as scripts see it: outputs, exit codes and
+// the batch format.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+#include "core/messages.h"
+#include "tests/run_program.h"
+
+namespace {
+
+const std::string kProgram = QUANTIVO_CONVERT_PATH;
+
+ProgramRun Convert(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunProgram(kProgram, args, input);
+}
+
+struct OneShot {
+    std::vector<std::string> args;
+    std::string out;
+    int exitCode;
+};
+
+TEST(CliTest, ConvertsOneValueByIndexOrName) {
+    const OneShot cases[] = {
+        {{"22", "0", "1", "37"}, "98.6\n", 0},
+        {{"temperature", "CELSIUS", "farenheit", "100"}, "212\n", 0},
+        {{"Temperature", "Kelvin", "Celsius", "-40"}, "-313\n", 0},
+        {{"--", "22", "2", "1", "0"}, "-459.4\n", 0},
+        // From and To texts both name the same unit.
+        {{"Area", "Circ.. mil", "circ. mil", " 5 "}, " 5 \n", 0},
+        {{"--separator", ",", "22", "0", "1", "37,5"}, "99,5\n", 0},
+        {{"22", "0", "1", "--separator", ",", "0,5"}, "32,9\n", 0},
+    };
+    for (const OneShot& c : cases) {
+        const ProgramRun run = Convert(c.args);
+        EXPECT_EQ(run.out, c.out) << c.args[0] << " " << run.err;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0];
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CliTest, RefusalsGoToStandardErrorWithTheirExitCodes) {
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+        int exitCode;
+    } cases[] = {
+        {{"22", "0", "1", ""}, std::string(quantivo::kEmptyTextWarning) + "\n", 1},
+        {{"22", "0", "1", "abc"}, std::string(quantivo::kBadNumberWarning) + "\n", 1},
+        {{"22", "0", "1", "1e4932"}, "Floating point overflow.\n", 3},
+        {{"22", "0", "9", "1"}, "quantivo-convert: no conversion between these units\n", 1},
+        {{"99", "0", "1", "1"}, "quantivo-convert: no conversion between these units\n", 1},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = Convert(c.args);
+        EXPECT_EQ(run.out, "") << c.args[3];
+        EXPECT_EQ(run.err, c.err) << c.args[3];
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[3];
+    }
+}
+
+TEST(CliTest, WrongArgumentsAreUsageErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"22", "0", "1"},
+        {"22", "0", "1", "5", "6"},
+        {"Lenght", "Meter", "Foot", "2"},
+        {"Length", "Meter", "Fot", "2"},
+        {"99", "Meter", "Foot", "2"},  // a unit name needs a category that exists
+        {"--separator", "ab", "22", "0", "1", "5"},
+        {"--separator", "5", "22", "0", "1", "5"},
+        {"--separator"},
+        {"--bogus", "0", "1", "5"},
+        {"--factor", "22", "0"},
+    };
+    for (const auto& args : cases) {
+        const ProgramRun run = Convert(args);
+        EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_NE(run.err.find("Usage: quantivo-convert"), std::string::npos);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(CliTest, HelpVersionAndList) {
+    const ProgramRun help = Convert({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--batch"), std::string::npos);
+    const ProgramRun version = Convert({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("quantivo-convert ", 0), 0u);
+
+    const ProgramRun list = Convert({"--list"});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.out.rfind("0\tArea\n\t0\tSq. m\tSq. m\n", 0), 0u);
+    EXPECT_NE(list.out.find("\t4\tCirc. mil\tCirc.. mil\n"), std::string::npos);
+    EXPECT_NE(list.out.find("\n24\tVolume\n"), std::string::npos);
+    EXPECT_TRUE(list.out.ends_with("\t7\tUS Pinta\tUS Pinta\n"));
+}
+
+TEST(CliTest, FactorNamesTheKindOfCell) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--factor", "22", "0", "1"}, "formula\n"},
+        {{"--factor", "11", "3", "3"}, "identity\n"},
+        {{"--factor", "11", "3", "15"}, "none\n"},
+        {{"--factor", "-1", "0", "1"}, "none\n"},
+    };
+    for (const auto& [args, out] : cases) {
+        const ProgramRun run = Convert(args);
+        EXPECT_EQ(run.out, out) << args[1] << " " << args[2] << " " << args[3];
+        EXPECT_EQ(run.exitCode, 0);
+    }
+}
+
+TEST(CliTest, BatchAnswersEveryLineInOrder) {
+    const std::string input =
+        "22\t0\t1\t100\n"
+        "22\t0\t1\t\n"                 // empty text
+        "22\t0\t1\tabc\n"
+        "22\t0\t7\t1\n"                // no such unit
+        "-1\t0\t1\t1\n"
+        "99999999999999999999\t0\t1\t1\n"  // beyond any index
+        "22\t0\t1\t1e4932\n"
+        "22\t0\t1\n"                   // two tabs only
+        "x\t0\t1\t1\n"
+        "22\t1.5\t1\t1\n"
+        "22\t0\t\t1\n"                 // an empty index
+        "+22\t0\t0\ta\tb\n"            // the text runs to the line end, tabs and all
+        "22\t0\t1\t37\r\n"             // a carriage return before the line feed ends the line
+        "\n"
+        "22\t2\t0\t0";                 // a last line without its line feed
+    const std::string expected =
+        "Converted\t212\n"
+        "EmptyText\n"
+        "BadNumber\n"
+        "NoCell\n"
+        "NoCell\n"
+        "NoCell\n"
+        "EOverflow\n"
+        "Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n"
+        "Error\tcategory index is not an integer\n"
+        "Error\tfrom index is not an integer\n"
+        "Error\tto index is not an integer\n"
+        "BadNumber\n"
+        "Converted\t98.6\n"
+        "Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n"
+        "Converted\t-273\n";
+    const ProgramRun run = Convert({"--batch"}, input);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CliTest, BatchStreamsManyLines) {
+    std::string input;
+    std::string expected;
+    for (int i = 0; i < 200000; ++i) {
+        input += "22\t0\t2\t" + std::to_string(i) + "\n";
+        expected += "Converted\t" + std::to_string(i + 273) + "\n";
+    }
+    const ProgramRun run = Convert({"--batch"}, input);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out == expected) << "outputs differ";
+}
+
+TEST(CliTest, BatchUsesTheGivenSeparator) {
+    const ProgramRun run = Convert({"--separator", ",", "--batch"}, "22\t0\t1\t37,5\n22\t0\t1\t37.5\n");
+    EXPECT_EQ(run.out, "Converted\t99,5\nBadNumber\n");
+}
+
+TEST(CliTest, TakesTheSeparatorFromTheLocale) {
+    const locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (german == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "de_DE.UTF-8 is not installed (make test generates it)";
+    freelocale(german);
+    const char* saved = std::getenv("LC_ALL");
+    const std::string savedValue = saved ? saved : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const ProgramRun run = Convert({"22", "0", "1", "37,5"});
+    saved ? setenv("LC_ALL", savedValue.c_str(), 1) : unsetenv("LC_ALL");
+    EXPECT_EQ(run.out, "99,5\n");
+}
+
+}  // namespace
