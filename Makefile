@@ -16,7 +16,13 @@ test: build
 	ctest --preset default
 
 run: build
-	./build/cli/quantivo-convert --help
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display is set. Start the program in a virtual one with:"; \
+	  echo "  xvfb-run -a ./build/app/quantivo"; \
+	  echo "or convert from the command line: ./build/cli/quantivo-convert --help"; \
+	  exit 1; \
+	fi
+	./build/app/quantivo
 
 clean:
 	rm -rf build build-debug build-release

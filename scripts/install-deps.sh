@@ -4,7 +4,11 @@
 # missing, so a second run does nothing; as root, or through sudo.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make libgtest-dev locales)
+packages=(
+  cmake ninja-build g++ make pkg-config libgtest-dev locales  # engine and its tests
+  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core        # the desktop program
+  xvfb xauth xdotool xclip                                    # its end-to-end test
+)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

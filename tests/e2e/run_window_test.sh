@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# End to end: the real program in a private X server. Converts 2 Meter to
+# Foot with the keyboard alone, reads the result back through the
+# clipboard, closes the window and checks that the program ends.
+# Usage: run_window_test.sh PROGRAM CLOSE-WINDOW-HELPER
+set -euo pipefail
+
+if [ -z "${QUANTIVO_E2E_INSIDE:-}" ]; then
+  export QUANTIVO_E2E_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+program=$1
+close_window=$2
+export QT_QPA_PLATFORM=xcb
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1)
+[ -n "$window" ] || fail "the main window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+keys() { xdotool key --delay 40 "$@"; sleep 0.1; }
+# The focus starts in the input box; back to the category list, three
+# controls before it in the tab order.
+keys shift+Tab shift+Tab shift+Tab
+keys L            # Length
+keys Tab M        # From: Meter
+keys Tab F        # To: Foot
+keys Tab
+xdotool type --delay 40 2
+keys Return
+keys Tab ctrl+a ctrl+c   # the result box, then copy its text
+result=$(timeout 5 xclip -o -selection clipboard || true)
+[ "$result" = "6.562E+0" ] || fail "expected 6.562E+0 in the result box, read '$result'"
+
+"$close_window" "$window"
+for _ in $(seq 50); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 $pid 2>/dev/null && fail "the program still runs after its main window was closed"
+wait $pid || fail "the program ended with status $?"
+trap - EXIT
+echo "1 passed, 0 failed"

@@ -1,0 +1,382 @@
+// The main window driven with real key and mouse events on the offscreen
+// platform: start-up, the category list's click event, Convert with each
+// outcome and its boxes, the keyboard and a locale change.
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "core/decimal_separator.h"
+#include "core/messages.h"
+#include "tests/ui/modal_watch.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/toolkit/message_boxes.h"
+#include "ui/toolkit/style.h"
+
+namespace {
+
+const QString kBadNumber = QString::fromLatin1(quantivo::kBadNumberWarning.data());
+const QString kEmptyText = QString::fromLatin1(quantivo::kEmptyTextWarning.data());
+
+constexpr int kLength = 11;
+constexpr int kTemperature = 22;
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+
+    // Clicks the category list's entry `row` with the mouse.
+    void ClickCategory(int row) {
+        QListWidgetItem* item = Form1->ListBox1->item(row);
+        Form1->ListBox1->scrollToItem(item);
+        const QRect area = Form1->ListBox1->visualItemRect(item);
+        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {}, area.center());
+    }
+
+    void ChooseCategoryAndUnits(int category, int from, int to) {
+        ClickCategory(category);
+        Form1->ComboBox1->setCurrentIndex(from);
+        Form1->ComboBox2->setCurrentIndex(to);
+    }
+
+    // Types `text` into the input box and presses Enter there.
+    void ConvertTyped(const QString& text) {
+        Form1->Edit1->setFocus();
+        Form1->Edit1->clear();
+        // Character by character as key events with their text, which also
+        // carries characters that no key of a Latin keyboard has.
+        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, Form1->Edit1, Qt::Key_unknown, QString(c), {});
+        QCOMPARE(Form1->Edit1->text(), text);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+    }
+
+private slots:
+    void init() {
+        quantivo::SetDecimalSeparator('.');
+        form1_ = std::make_unique<TForm1>();
+        Form1 = form1_.get();
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+        form3_ = std::make_unique<TForm3>();
+        Form3 = form3_.get();
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup() {
+        form3_.reset();
+        form2_.reset();
+        form1_.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+
+    void startsOnAreaWithTheFocusInTheInputBox() {
+        QCOMPARE(Form1->ListBox1->count(), 25);
+        QCOMPARE(Form1->ListBox1->item(0)->text(), QStringLiteral("Area"));
+        QCOMPARE(Form1->ListBox1->item(24)->text(), QStringLiteral("Volume"));
+        QCOMPARE(Form1->ListBox1->SelectedIndex(), 0);
+        QCOMPARE(Form1->ComboBox1->count(), 7);
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Sq. m"));
+        QCOMPARE(Form1->ComboBox2->currentText(), QStringLiteral("Sq. cm"));
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Edit2->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Quantivo"));
+        QCOMPARE(CategoryNames[5], std::string("El. potential,electromot force"));
+    }
+
+    void isCentredFixedSizeWithOnlyACloseButton() {
+        const QRect screen = Form1->screen()->geometry();
+        const QRect frame = Form1->frameGeometry();
+        QCOMPARE(frame.left(), std::max(0, (screen.width() - frame.width()) / 2));
+        QCOMPARE(frame.top(), std::max(0, (screen.height() - frame.height()) / 2));
+        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
+        const Qt::WindowFlags flags = Form1->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+    }
+
+    void keepsTheLayoutsProportionsAndClipsNoText() {
+        // 359 x 459 at 120 dpi, at least that much larger where fonts need it.
+        const double widthScale = Form1->width() / 359.0;
+        QVERIFY(widthScale >= Form1->screen()->logicalDotsPerInchX() / 120.0 - 0.01);
+        QVERIFY(qAbs(Form1->height() / 459.0 - widthScale) < 0.01);
+        for (QPushButton* button : {static_cast<QPushButton*>(Form1->Button1), static_cast<QPushButton*>(Form1->Button2),
+                                    static_cast<QPushButton*>(Form1->Button3), static_cast<QPushButton*>(Form1->Button4)}) {
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+        }
+        const QFontMetrics metrics(Form1->font());
+        for (const char* widest : {"Ohm-circ. mil per foot", "Knot (n. mile/h)", "British thermal unit"}) {
+            QVERIFY2(metrics.horizontalAdvance(QString::fromLatin1(widest)) < Form1->ComboBox1->width() - 20, widest);
+        }
+        for (QLabel* label : {static_cast<QLabel*>(Form1->Label1), static_cast<QLabel*>(Form1->Label2),
+                              static_cast<QLabel*>(Form1->Label3)}) {
+            QVERIFY(label->sizeHint().width() <= label->width());
+        }
+    }
+
+    void everyControlHasAnAccessibleName() {
+        for (QWidget* w : std::initializer_list<QWidget*>{Form1->ListBox1, Form1->ComboBox1, Form1->ComboBox2,
+                                                          Form1->Edit1, Form1->Edit2, Form1->Button1, Form1->Button2,
+                                                          Form1->Button3, Form1->Button4}) {
+            QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
+        }
+    }
+
+    void theInputBoxTakesTextsOfAnyLength() {
+        const QString longText(100000, QLatin1Char('1'));
+        Form1->Edit1->setText(longText);
+        QCOMPARE(Form1->Edit1->text().size(), longText.size());
+    }
+
+    void everyMouseClickOnTheListReloadsTheUnits() {
+        Form1->ComboBox1->setCurrentIndex(3);
+        Form1->ComboBox2->setCurrentIndex(5);
+        ClickCategory(0);  // the entry already selected
+        QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
+        QCOMPARE(Form1->ComboBox2->currentIndex(), 1);
+
+        ClickCategory(kLength);
+        QCOMPARE(Form1->ComboBox1->count(), 15);
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Centimeter"));
+        QCOMPARE(Form1->ComboBox2->currentText(), QStringLiteral("Meter"));
+    }
+
+    void keyboardSelectionReloadsTheUnits() {
+        Form1->ListBox1->setFocus();
+        QTest::keyClick(Form1->ListBox1, Qt::Key_Down);
+        QCOMPARE(Form1->ListBox1->SelectedIndex(), 1);
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Abfarad"));
+        QTest::keyClick(Form1->ListBox1, Qt::Key_End);
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Cubic meter"));
+        QTest::keyClick(Form1->ListBox1, Qt::Key_T);  // first letter: Temperature
+        QCOMPARE(Form1->ListBox1->SelectedIndex(), kTemperature);
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Celsius"));
+        QTest::keyClick(Form1->ListBox1, Qt::Key_PageUp);
+        const int paged = Form1->ListBox1->SelectedIndex();
+        QVERIFY(paged < kTemperature);
+        const quantivo::Category& category = quantivo::Categories()[static_cast<std::size_t>(paged)];
+        QCOMPARE(Form1->ComboBox1->count(), category.UnitCount());
+        QCOMPARE(Form1->ComboBox1->currentText(), QString::fromLatin1(category.fromTexts[0].data()));
+    }
+
+    void aSelectionByCodeRaisesNoClick() {
+        Form1->ListBox1->Select(kLength);
+        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Sq. m"));
+        QCOMPARE(Form1->ComboBox1->count(), 7);
+    }
+
+    void theBoxesKeepTheirTextsAcrossACategoryChange() {
+        ChooseCategoryAndUnits(kLength, 1, 4);
+        ConvertTyped(QStringLiteral("2"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+        ClickCategory(kTemperature);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("2"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+        Form1->ComboBox2->setCurrentIndex(2);  // no recomputation
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+    }
+
+    void convertWritesTheResultAndFocusesTheInput() {
+        ChooseCategoryAndUnits(kLength, 4, 3);
+        ConvertTyped(QStringLiteral("0.546875"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.563E+0"));
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+
+        ChooseCategoryAndUnits(kLength, 1, 1);
+        ConvertTyped(QStringLiteral(" 2.50 "));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral(" 2.50 "));
+
+        ChooseCategoryAndUnits(kTemperature, 1, 0);
+        Form1->Edit1->setText(QStringLiteral("0"));
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("-17.7777777777778"));
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+    }
+
+    void anEmptyInputWarnsAndChangesNothing() {
+        Form1->Edit2->setText(QStringLiteral("kept"));
+        ModalWatch watch(Qt::Key_Escape);  // the box's OK is also its cancel button
+        ConvertTyped(QString());
+        QVERIFY(watch.Box().has_value());
+        QCOMPARE(watch.Box()->title, QStringLiteral("Warning"));
+        QCOMPARE(watch.Box()->icon, QMessageBox::Warning);
+        QCOMPARE(watch.Box()->text, kEmptyText);
+        QCOMPARE(watch.Box()->buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(watch.Box()->okIsDefault);
+        QVERIFY(watch.Box()->okIsEscape);
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("kept"));
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+
+        // The focus goes back to whatever had it: here the Convert button.
+        Form1->Button1->setFocus();
+        ModalWatch again;
+        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QVERIFY(again.Box().has_value());
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+    }
+
+    void aBadNumberWarnsThenEmptiesBothBoxes_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("blanks") << QStringLiteral("   ");
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("comma") << QStringLiteral("1,5");
+        QTest::newRow("fullwidth digit") << QString(QChar(0xFF15));
+        QTest::newRow("non-breaking space") << QStringLiteral("5") + QChar(0x00A0);
+        QTest::newRow("arabic-indic digit") << QString(QChar(0x0665));
+    }
+
+    void aBadNumberWarnsThenEmptiesBothBoxes() {
+        QFETCH(QString, typed);
+        Form1->Edit2->setText(QStringLiteral("old result"));
+        ModalWatch watch;
+        ConvertTyped(typed);
+        QVERIFY(watch.Box().has_value());
+        QCOMPARE(watch.Box()->title, QStringLiteral("Warning"));
+        QCOMPARE(watch.Box()->icon, QMessageBox::Warning);
+        QCOMPARE(watch.Box()->text, kBadNumber);
+        QVERIFY(watch.Box()->textWidth <= watch.Box()->screenWidth / 2);  // wrapped, not one long line
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Edit2->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+    }
+
+    void withoutACategoryConvertOnlyFocusesTheInput() {
+        Form1->ListBox1->clearSelection();
+        Form1->Edit1->setText(QStringLiteral("5"));
+        Form1->Edit2->setText(QStringLiteral("kept"));
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("kept"));
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+    }
+
+    void anOverflowGetsTheDefaultFailureBox() {
+        ChooseCategoryAndUnits(0, 0, 6);  // Sq. m to Barn, factor 1e28
+        ConvertTyped(QStringLiteral("1e4900"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("1.000E+4928"));
+
+        Form1->Edit1->setText(QStringLiteral("1e4931"));
+        Form1->Button2->setFocus();
+        ModalWatch watch;
+        QTest::keyClick(Form1->Button2, Qt::Key_C, Qt::AltModifier);  // Alt+C presses Convert
+        QVERIFY(watch.Box().has_value());
+        QCOMPARE(watch.Box()->icon, QMessageBox::Critical);
+        QCOMPARE(watch.Box()->title, toolkit::ApplicationTitle());
+        QCOMPARE(watch.Box()->text, QStringLiteral("Floating point overflow."));
+        QCOMPARE(watch.Box()->buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1e4931"));
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("1.000E+4928"));
+        QCOMPARE(Form1->ComboBox2->currentIndex(), 6);
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button2);
+        QVERIFY(Form1->isVisible());
+    }
+
+    void enterPressesTheFocusedButtonElseConvert() {
+        ChooseCategoryAndUnits(kLength, 1, 4);
+        Form1->Edit1->setText(QStringLiteral("2"));
+        Form1->ComboBox1->setFocus();
+        QTest::keyClick(Form1->ComboBox1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+
+        Form1->Button3->setFocus();
+        ModalWatch watch([](QWidget* modal) { modal->close(); });
+        QTest::keyClick(Form1->Button3, Qt::Key_Return);
+        QCOMPARE(watch.Window(), static_cast<QWidget*>(Form3));
+    }
+
+    void escapeClosesNothing() {
+        QTest::keyClick(Form1->Edit1, Qt::Key_Escape);
+        QTest::keyClick(Form1->ListBox1, Qt::Key_Escape);
+        QVERIFY(Form1->isVisible());
+    }
+
+    void accelerators() {
+        ChooseCategoryAndUnits(kTemperature, 0, 1);
+        Form1->Edit1->setText(QStringLiteral("100"));
+        QTest::keyClick(Form1->ListBox1, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("212"));
+
+        {
+            ModalWatch watch([](QWidget* modal) { modal->close(); });
+            QTest::keyClick(Form1->Edit1, Qt::Key_A, Qt::AltModifier);
+            QCOMPARE(watch.Window(), static_cast<QWidget*>(Form3));
+        }
+        QVERIFY(QTest::qWaitForWindowActive(Form1));  // shortcuts go to the active window
+        {
+            bool helpShown = false;
+            ModalWatch watch([&](QWidget* modal) {
+                helpShown = Form2->Memo2->isVisible() && !Form2->Memo1->isVisible();
+                modal->close();
+            });
+            QTest::keyClick(Form1->Edit1, Qt::Key_H, Qt::AltModifier);
+            QCOMPARE(watch.Window(), static_cast<QWidget*>(Form2));
+            QVERIFY(helpShown);
+        }
+    }
+
+    void aLocaleChangeReadsTheSeparatorAgain() {
+        const QByteArray saved = qgetenv("LC_ALL");
+        const locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+        if (german == static_cast<locale_t>(nullptr)) QSKIP("de_DE.UTF-8 is not installed (make test generates it)");
+        freelocale(german);
+
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(Form1, &change);
+        const char separator = quantivo::DecimalSeparator();
+        ChooseCategoryAndUnits(kLength, 4, 3);
+        ConvertTyped(QStringLiteral("0,546875"));
+        const QString result = Form1->Edit2->text();
+
+        qputenv("LC_ALL", saved);
+        QApplication::sendEvent(Form1, &change);
+        QCOMPARE(separator, ',');
+        QCOMPARE(result, QStringLiteral("6,563E+0"));
+        QCOMPARE(quantivo::DecimalSeparator(), '.');
+    }
+
+    void closingTheMainWindowEndsTheEventLoop() {
+        QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        bool timedOut = false;
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            timedOut = true;
+            QApplication::exit(1);
+        });
+        watchdog.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!timedOut);
+    }
+
+    void theProgramTitleComesFromItsFileName() {
+        QCOMPARE(toolkit::TitleFromProgramFile(QStringLiteral("C:/Program Files/QUANTIVO.EXE")), QStringLiteral("Quantivo"));
+        QCOMPARE(toolkit::TitleFromProgramFile(QStringLiteral("/usr/bin/quantivo")), QStringLiteral("quantivo"));
+        QCOMPARE(toolkit::TitleFromProgramFile(QStringLiteral("/opt/MyConv.v2.bin")), QStringLiteral("Myconv"));
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(new toolkit::TStyle);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include "core/text_list.h"
+
+namespace toolkit {
+
+// A black panel with a raised outer and a lowered or raised inner bevel.
+class TPanel : public QWidget {
+public:
+    enum class Bevel { Raised, Lowered };
+
+    TPanel(QWidget* parent, Bevel inner, int bevelWidth);
+    void SetBevelWidth(int width);
+    int BevelWidth() const { return bevelWidth_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Bevel inner_;
+    int bevelWidth_;
+};
+
+// A label that sizes itself to its text, so no text is ever clipped.
+class TLabel : public QLabel {
+public:
+    TLabel(const QString& text, QWidget* parent);
+};
+
+// A list box whose Click signal reports every selection made by the user,
+// by mouse (also of the entry already selected) or by keyboard, and never
+// one made by code.
+class TListBox : public QListWidget, public quantivo::TextList {
+    Q_OBJECT
+
+public:
+    explicit TListBox(QWidget* parent);
+
+    void Clear() override;
+    void Append(std::string_view text) override;
+    void Select(int index) override;
+    int SelectedIndex() const override;
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ReportIfMoved(int rowBefore);
+};
+
+// A drop-down list to pick from, without typing.
+class TComboBox : public QComboBox, public quantivo::TextList {
+public:
+    explicit TComboBox(QWidget* parent);
+
+    void Clear() override;
+    void Append(std::string_view text) override;
+    void Select(int index) override;
+    int SelectedIndex() const override;
+};
+
+// An edit box without a length limit.
+class TEdit : public QLineEdit {
+public:
+    explicit TEdit(QWidget* parent);
+};
+
+// A push button whose accelerator presses it at once. Where several buttons
+// of a window share an accelerator, the first of them in the tab order is
+// pressed, instead of Qt's moving the focus between them.
+class TButton : public QPushButton {
+public:
+    TButton(const QString& caption, QWidget* parent);
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+}  // namespace toolkit

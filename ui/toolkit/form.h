@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui/toolkit/design_scale.h"
+
+namespace toolkit {
+
+// A window of the program: fixed size, only a close button, captioned
+// "Quantivo", centred on the screen when first shown and shown where it
+// was left afterwards. Enter presses the default button (or the focused
+// one), as in any dialog; Esc closes nothing.
+class TForm : public QDialog {
+public:
+    // `clientWidth` x `clientHeight` in design pixels (120 per inch).
+    TForm(int clientWidth, int clientHeight);
+
+    // Shows the window modally in a nested event loop and returns when it
+    // is closed; the other windows take no input meanwhile.
+    void ShowModal();
+
+    const DesignScale& Scale() const { return scale_; }
+
+protected:
+    // Re-lays the window out at `fit` times the screen's scale: for a font
+    // that needs more room than the layout gives it.
+    void SetFit(double fit);
+    virtual void ApplyLayout() = 0;
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int clientWidth_;
+    int clientHeight_;
+    DesignScale scale_;
+    bool shownBefore_ = false;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,76 @@
+#include "ui/toolkit/message_boxes.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "ui/toolkit/guarded.h"
+
+namespace toolkit {
+namespace {
+
+// A message box with one OK button, centred on the screen. Qt itself wraps
+// a text wider than half the screen (or 500 pixels) at word boundaries.
+class CentredMessageBox : public QMessageBox {
+public:
+    CentredMessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent)
+        : QMessageBox(icon, title, text, QMessageBox::Ok, parent) {
+        setDefaultButton(QMessageBox::Ok);
+        setEscapeButton(QMessageBox::Ok);
+        setWindowModality(Qt::ApplicationModal);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (const QScreen* s = screen()) {
+            const QRect area = s->geometry();
+            move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+                 area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
+        }
+    }
+};
+
+void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    {
+        CentredMessageBox box(icon, title, text, parent);
+        box.exec();
+    }
+    // Give the window that was active its activation back, and with it the
+    // focus, also where no window manager does so.
+    if (active != nullptr && active->isVisible()) active->activateWindow();
+}
+
+}  // namespace
+
+QString TitleFromProgramFile(const QString& programFile) {
+    QString name = QFileInfo(programFile).fileName();
+    const qsizetype stop = name.indexOf(QLatin1Char('.'));
+    if (stop >= 0) name.truncate(stop);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString ApplicationTitle() {
+    const QStringList arguments = QCoreApplication::arguments();
+    return TitleFromProgramFile(arguments.isEmpty() ? QCoreApplication::applicationFilePath() : arguments.first());
+}
+
+void ShowWarning(QWidget* parent, const QString& message) {
+    ShowBox(QMessageBox::Warning, QStringLiteral("Warning"), message, parent);
+}
+
+void ShowFailure(const std::exception& failure) {
+    ShowBox(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(failure.what()) + QLatin1Char('.'),
+            QApplication::activeWindow());
+}
+
+void ShowUnknownFailure() {
+    ShowBox(QMessageBox::Critical, ApplicationTitle(), QStringLiteral("Unknown failure."), QApplication::activeWindow());
+}
+
+}  // namespace toolkit
