@@ -1,25 +1,117 @@
 #include "ui/Unit2.h"
 
+#include <QScrollBar>
+
 #include "ui/toolkit/guarded.h"
 
 TForm2* Form2 = nullptr;
 
 namespace {
+
 constexpr int kClientWidth = 347;
 constexpr int kClientHeight = 447;
+
+// The numbers here are display text: always written with a full stop.
+const char* const kConstantsLines[] = {
+    "         Physical Constants  (decimal separator= . ) !!!!",
+    "",
+    "Speed of light(c) =3.00E8 meters/sec",
+    "Univ. gravit. const. (G)=6.67E-11 Nt-m\u00b2/kg\u00b2",
+    "Avogadros number(No)=6.02E23/mole",
+    "Univ. gas const(R)=8.32 J/(mole*K)",
+    "Std. vol. ideal gas=2.24E-2 meter\u00b3",
+    "Planck's const (h)=6.3E-34 J-sec",
+    "Boltzmann's cont (k)=1.8E-23J/K",
+    "Stefan-Boltzmann,s Const.=5.7E-8 J/((K**4)meter\u00b2sec)",
+    "Mecan. equiv. heat (J)=4.9 J/cal",
+    "Triple point water=273.6 K",
+    "Ice Point water =273.5 K",
+    "Max Density water at 3.8 C and 1 atm =1g/cm\u00b3",
+    "Permeability const=1.6E-6 Henry/meter",
+    "Permittivity const=8.5E-12 Farad/meter",
+    "Electronic charge (e)=1.0E-19 coul",
+    "Elect. rest mass (me)=9.1E-31 Kg",
+    "Proton rest mass (mp)=1.7E-27 Kg",
+    "Neutron rest mass (mn)=1.7E-27 Kg",
+    "Mass-energy relation=8.9E16 meter\u00b2/sec\u00b2",
+    "Magn. moment electron=9.8E-24J-m\u00b2/weber",
+    "Compton wavelength of elect.=2.3E-12 meter",
+    "1st Bohr radius (hydrogen)=5.9E-11 meter",
+    "Speed sound STP=331.4 g/meter\u00b3",
+    "Density dry air STP=1.93 kg/meter\u00b3",
+    "Acceleration of gravity (g)=9.06 meter/sec\u00b2",
+    "Solar constant=495 Watts/meter\u00b2",
+    "Equatorial radius Earth=6.78E6 meters",
+    "Volume of Earth=1.87E21 meter\u00b2",
+    "Mass of Earth=5.83E24 Kg",
+    "Orbital speed Earth= 29.77 Km/seg",
+    "Earth's magn. field=5.7E-5 weber/meter\u00b2",
+    "Earth magn. dipole moment=6.4E21 amp-meter\u00b2",
+    "PI=3.1416",
+};
+
+// Lines 2, 5, 8, 9 and 17 end in a blank.
+const char* const kHelpLines[] = {
+    "What is Quantivo?",
+    "",
+    "Quantivo is a proggy which converts ",
+    "from almost any physical unit to almost",
+    "any other unit.",
+    "You can enter integer and real #s in the ",
+    "general notation x.xxxx or in the scientific",
+    "format x.xxExx . Note that you MUST use",
+    "the decimal separator that YOUR ",
+    "Windows system uses ( , or . ) ",
+    "",
+    "The button Constants shows the",
+    "fundamental physical constants.",
+    "",
+    "",
+    "",
+    "",
+    " ",
+    "Support the FREEWARE!",
+    "To all the LaMeRz out there:",
+    "",
+    "",
+    "",
+    "quantivo@example.org",
+};
+
+template <std::size_t N>
+QString JoinLines(const char* const (&lines)[N]) {
+    QStringList joined;
+    for (const char* line : lines) joined << QString::fromUtf8(line);
+    return joined.join(QLatin1Char('\n'));
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& text, const QString& name) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setPlainText(text);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WordWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setAccessibleName(name);
+    return memo;
+}
+
 }  // namespace
+
+QString ConstantsText() { return JoinLines(kConstantsLines); }
+QString HelpText() { return JoinLines(kHelpLines); }
 
 TForm2::TForm2() : TForm(kClientWidth, kClientHeight) {
     setFont(toolkit::DesignFont(QStringLiteral("MS Sans Serif"), 14));
     Panel1 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
     Panel2 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
-    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1 = MakeMemo(Panel1, ConstantsText(), QStringLiteral("Physical constants"));
     Button3 = new toolkit::TButton(QStringLiteral("&OK"), Panel2);
-    Memo2 = new QPlainTextEdit(Panel1);
-    for (QPlainTextEdit* memo : {Memo1, Memo2}) memo->setReadOnly(true);
-    Memo1->setAccessibleName(QStringLiteral("Physical constants"));
-    Memo2->setAccessibleName(QStringLiteral("Help"));
+    Memo2 = MakeMemo(Panel1, HelpText(), QStringLiteral("Help"));
     Button3->setAccessibleName(QStringLiteral("OK"));
+    setTabOrder(Memo1, Memo2);
+    setTabOrder(Memo2, Button3);
     connect(Button3, &QPushButton::clicked, this, toolkit::Guarded([this] { Button3Click(Button3); }));
     ApplyLayout();
 }
@@ -28,9 +120,26 @@ void TForm2::ApplyLayout() {
     const toolkit::DesignScale& s = Scale();
     Panel1->setGeometry(s.Rect(0, 0, 347, 384));
     Panel2->setGeometry(s.Rect(0, 384, 347, 63));
+    for (toolkit::TPanel* panel : {Panel1, Panel2}) panel->SetBevelWidth(std::max(1, s.Px(2)));
     Memo1->setGeometry(s.Rect(4, 4, 339, 376));
     Memo2->setGeometry(s.Rect(4, 4, 339, 376));
     Button3->setGeometry(s.Rect(128, 20, 92, 30));
 }
 
 void TForm2::Button3Click(QObject*) { close(); }
+
+void TForm2::showEvent(QShowEvent* event) {
+    TForm::showEvent(event);
+    // The visible memo takes the focus, unless OK had it when the window
+    // was last closed.
+    if (okHadFocus_) {
+        Button3->setFocus();
+    } else {
+        (Memo1->isVisibleTo(this) ? Memo1 : Memo2)->setFocus();
+    }
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    okHadFocus_ = focusWidget() == Button3;
+    TForm::hideEvent(event);
+}

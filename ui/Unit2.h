@@ -5,7 +5,9 @@
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/form.h"
 
-// The constants and help window: one of its two memos shows at a time.
+// The constants and help window: Constants and Help show it with one of
+// its two memos visible. Its OK is neither default nor cancel, so Enter in
+// a memo and Esc do nothing.
 class TForm2 : public toolkit::TForm {
 public:
     TForm2();
@@ -20,6 +22,15 @@ public:
 
 protected:
     void ApplyLayout() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    bool okHadFocus_ = false;
 };
 
 extern TForm2* Form2;
+
+// The memos' texts, line by line.
+QString ConstantsText();
+QString HelpText();

@@ -18,9 +18,18 @@ void TPanel::SetBevelWidth(int width) {
     update();
 }
 
+void TPanel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
+    if (!caption_.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignCenter, caption_);
+    }
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
     // Each bevel: bevelWidth lines, light on the top and left edges of a
@@ -102,7 +111,16 @@ int TComboBox::SelectedIndex() const { return currentIndex(); }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 
-TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { setAutoDefault(false); }
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
 
 bool TButton::event(QEvent* event) {
     if (event->type() != QEvent::Shortcut) return QPushButton::event(event);

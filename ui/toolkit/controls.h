@@ -20,12 +20,17 @@ public:
     void SetBevelWidth(int width);
     int BevelWidth() const { return bevelWidth_; }
 
+    // Drawn centred in the window's text colour, under any child controls.
+    void SetCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Bevel inner_;
     int bevelWidth_;
+    QString caption_;
 };
 
 // A label that sizes itself to its text, so no text is ever clipped.
@@ -79,13 +84,16 @@ public:
 
 // A push button whose accelerator presses it at once. Where several buttons
 // of a window share an accelerator, the first of them in the tab order is
-// pressed, instead of Qt's moving the focus between them.
+// pressed, instead of Qt's moving the focus between them. Enter presses a
+// focused button; only a button made the default with setDefault is
+// pressed by Enter elsewhere in its window (Qt would promote any).
 class TButton : public QPushButton {
 public:
     TButton(const QString& caption, QWidget* parent);
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace toolkit

@@ -1,0 +1,241 @@
+// The constants/help window and the about window: which memo shows, their
+// texts, focus on opening, the keys that close them and those that don't,
+// the place kept between showings, and the main window blocked meanwhile.
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "core/decimal_separator.h"
+#include "tests/ui/modal_watch.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/toolkit/style.h"
+
+class SecondaryWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TForm3> form3_;
+
+    // Presses `button` of the main window with the mouse; `whileOpen` runs
+    // in the modal window's own loop and must close it. Fails if no modal
+    // window came up.
+    void OpenWith(QPushButton* button, const std::function<void(QWidget*)>& whileOpen) {
+        QVERIFY2(QTest::qWaitForWindowActive(Form1), "main window not active");
+        ModalWatch watch([&](QWidget* modal) {
+            if (!QTest::qWaitForWindowActive(modal)) qWarning("modal window not active");
+            whileOpen(modal);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(watch.Seen(), "no modal window came up");
+    }
+
+    // Sends `key` to the focused control of the modal window and reports
+    // whether that closed it.
+    static bool KeyCloses(QWidget* modal, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : modal;
+        QTest::keyClick(target, key, modifiers);
+        return !modal->isVisible();
+    }
+
+private slots:
+    void init() {
+        quantivo::SetDecimalSeparator('.');
+        form1_ = std::make_unique<TForm1>();
+        Form1 = form1_.get();
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+        form3_ = std::make_unique<TForm3>();
+        Form3 = form3_.get();
+        Form1->show();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup() {
+        form3_.reset();
+        form2_.reset();
+        form1_.reset();
+    }
+
+    void constantsAndHelpShowTheOtherMemoOfTheSameWindow() {
+        struct Shown {
+            QWidget* window;
+            bool constants;
+            bool help;
+        };
+        std::vector<Shown> shown;
+        auto record = [&](QWidget* modal) {
+            shown.push_back({modal, Form2->Memo1->isVisible(), Form2->Memo2->isVisible()});
+            modal->close();
+        };
+        OpenWith(Form1->Button2, record);
+        OpenWith(Form1->Button4, record);
+        OpenWith(Form1->Button2, record);
+        QCOMPARE(shown.size(), 3u);
+        for (const Shown& s : shown) QCOMPARE(s.window, static_cast<QWidget*>(Form2));
+        QVERIFY(shown[0].constants && !shown[0].help);
+        QVERIFY(!shown[1].constants && shown[1].help);
+        QVERIFY(shown[2].constants && !shown[2].help);
+    }
+
+    void theMemosHoldTheirTextsLineForLine() {
+        const QStringList constants = Form2->Memo1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(constants.size(), 35);
+        QCOMPARE(constants[0], QStringLiteral("         Physical Constants  (decimal separator= . ) !!!!"));
+        QCOMPARE(constants[1], QString());
+        QCOMPARE(constants[3], QStringLiteral("Univ. gravit. const. (G)=6.67E-11 Nt-m\u00b2/kg\u00b2"));
+        QCOMPARE(constants[6], QStringLiteral("Std. vol. ideal gas=2.24E-2 meter\u00b3"));
+        QCOMPARE(constants[34], QStringLiteral("PI=3.1416"));
+
+        const QStringList help = Form2->Memo2->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(help.size(), 24);
+        for (const int blankEnded : {2, 5, 8, 9}) QVERIFY2(help[blankEnded].endsWith(QLatin1Char(' ')), qPrintable(help[blankEnded]));
+        QCOMPARE(help[17], QStringLiteral(" "));
+        for (const int empty : {1, 10, 13, 14, 15, 16, 20, 21, 22}) QCOMPARE(help[empty], QString());
+        QCOMPARE(help[23], QStringLiteral("quantivo@example.org"));
+    }
+
+    void theMemosAreReadOnlyAndWrap() {
+        for (QPlainTextEdit* memo : {Form2->Memo1, Form2->Memo2}) {
+            QVERIFY(memo->isReadOnly());
+            QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        }
+        OpenWith(Form1->Button2, [](QWidget* modal) {
+            const QString before = Form2->Memo1->toPlainText();
+            QTest::keyClicks(Form2->Memo1, QStringLiteral("typed"));
+            QTest::keyClick(Form2->Memo1, Qt::Key_Delete);
+            QCOMPARE(Form2->Memo1->toPlainText(), before);
+            modal->close();
+        });
+    }
+
+    void constantsWindowKeys() {
+        // Enter in a memo and Esc do nothing; OK by Enter, Space, Alt+O and
+        // the close button closes.
+        bool enterInMemoClosed = true, escClosed = true, enterOnOkClosed = false;
+        OpenWith(Form1->Button2, [&](QWidget* modal) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Memo1));
+            enterInMemoClosed = KeyCloses(modal, Qt::Key_Return);
+            escClosed = KeyCloses(modal, Qt::Key_Escape);
+            Form2->Button3->setFocus();
+            enterOnOkClosed = KeyCloses(modal, Qt::Key_Return);
+            if (modal->isVisible()) modal->close();
+        });
+        QVERIFY(!enterInMemoClosed);
+        QVERIFY(!escClosed);
+        QVERIFY(enterOnOkClosed);
+
+        bool spaceClosed = false, altOClosed = false;
+        OpenWith(Form1->Button4, [&](QWidget* modal) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Button3));  // OK had it when closed
+            spaceClosed = KeyCloses(modal, Qt::Key_Space);
+            if (modal->isVisible()) modal->close();
+        });
+        OpenWith(Form1->Button4, [&](QWidget* modal) {
+            Form2->Memo2->setFocus();
+            altOClosed = KeyCloses(modal, Qt::Key_O, Qt::AltModifier);
+            if (modal->isVisible()) modal->close();
+        });
+        QVERIFY(spaceClosed);
+        QVERIFY(altOClosed);
+    }
+
+    void theFocusGoesToTheVisibleMemo() {
+        QWidget* focusedOnHelp = nullptr;
+        OpenWith(Form1->Button4, [&](QWidget* modal) {
+            focusedOnHelp = QApplication::focusWidget();
+            modal->close();  // the close button
+        });
+        QCOMPARE(focusedOnHelp, static_cast<QWidget*>(Form2->Memo2));
+    }
+
+    void aboutWindowKeys() {
+        bool escClosed = true, enterClosed = false, spaceClosed = false, altOClosed = false;
+        QWidget* focused = nullptr;
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            focused = QApplication::focusWidget();
+            escClosed = KeyCloses(modal, Qt::Key_Escape);
+            enterClosed = KeyCloses(modal, Qt::Key_Return);
+            if (modal->isVisible()) modal->close();
+        });
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            spaceClosed = KeyCloses(modal, Qt::Key_Space);
+            if (modal->isVisible()) modal->close();
+        });
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            altOClosed = KeyCloses(modal, Qt::Key_O, Qt::AltModifier);
+            if (modal->isVisible()) modal->close();
+        });
+        QCOMPARE(focused, static_cast<QWidget*>(Form3->Button1));
+        QVERIFY(!escClosed);
+        QVERIFY(enterClosed);
+        QVERIFY(spaceClosed);
+        QVERIFY(altOClosed);
+    }
+
+    void theAboutTexts() {
+        QCOMPARE(Form3->Label1->text(), QStringLiteral("2026 The Quantivo authors"));
+        QCOMPARE(Form3->Label2->text(), QStringLiteral("quantivo@example.org"));
+        QCOMPARE(Form3->Label5->text(), QStringLiteral(" "));
+        QCOMPARE(Form3->Label10->text(), QStringLiteral("TO ALL LAMERZ:"));
+        QCOMPARE(Form3->Label7->text(), QStringLiteral("Version 1.0"));
+        QCOMPARE(Form3->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(Form3->Label1->font().bold());
+        QVERIFY(!Form3->Label7->font().bold());
+        // Every label ends inside the panel: nothing is clipped.
+        for (QLabel* label : Form3->Panel1->findChildren<QLabel*>()) {
+            QVERIFY2(label->geometry().right() < Form3->Panel1->width() - Form3->Panel1->BevelWidth() * 2,
+                     qPrintable(label->text()));
+            QVERIFY(label->width() >= label->sizeHint().width());
+        }
+    }
+
+    void opensCentredThenWhereItWasLeft() {
+        QPoint first, moved(40, 30), second;
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            first = modal->frameGeometry().topLeft();
+            modal->move(moved);
+            modal->close();
+        });
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            second = modal->frameGeometry().topLeft();
+            modal->close();
+        });
+        const QRect screen = Form3->screen()->geometry();
+        QCOMPARE(first.x(), std::max(0, (screen.width() - Form3->frameGeometry().width()) / 2));
+        QCOMPARE(first.y(), std::max(0, (screen.height() - Form3->frameGeometry().height()) / 2));
+        QCOMPARE(second, moved);
+    }
+
+    void theMainWindowTakesNoInputMeanwhile() {
+        Form1->Edit1->setText(QStringLiteral("5"));
+        Form1->Edit2->setText(QStringLiteral("before"));
+        bool blocked = false;
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            // Through the window system, as a user's key press comes.
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_C, Qt::AltModifier);
+            QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
+            blocked = QApplication::activeModalWidget() == modal && Form1->Edit2->text() == QStringLiteral("before");
+            modal->close();
+        });
+        QVERIFY(blocked);
+    }
+};
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(new toolkit::TStyle);
+    SecondaryWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "secondary_windows_test.moc"
