@@ -6,16 +6,11 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
-#include <memory>
 
-#include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "tests/ui/modal_watch.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/toolkit/message_boxes.h"
-#include "ui/toolkit/style.h"
 
 namespace {
 
@@ -27,14 +22,10 @@ constexpr int kTemperature = 22;
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-
     // Clicks the category list's entry `row` with the mouse.
     void ClickCategory(int row) {
         QListWidgetItem* item = Form1->ListBox1->item(row);
@@ -61,27 +52,8 @@ private:
     }
 
 private slots:
-    void init() {
-        quantivo::SetDecimalSeparator('.');
-        form1_ = std::make_unique<TForm1>();
-        Form1 = form1_.get();
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
-        form3_ = std::make_unique<TForm3>();
-        Form3 = form3_.get();
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
-    void cleanup() {
-        form3_.reset();
-        form2_.reset();
-        form1_.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-    }
+    void init() { QVERIFY(CreateWindows()); }
+    void cleanup() { DestroyWindows(); }
 
     void startsOnAreaWithTheFocusInTheInputBox() {
         QCOMPARE(Form1->ListBox1->count(), 25);
@@ -371,12 +343,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setStyle(new toolkit::TStyle);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUANTIVO_WINDOW_TEST_MAIN(MainWindowTest)
 
 #include "main_window_test.moc"

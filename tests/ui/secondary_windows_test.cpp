@@ -5,23 +5,14 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-#include <memory>
 
-#include "core/decimal_separator.h"
 #include "tests/ui/modal_watch.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/toolkit/style.h"
+#include "tests/ui/window_fixture.h"
 
-class SecondaryWindowsTest : public QObject {
+class SecondaryWindowsTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
-
     // Presses `button` of the main window with the mouse; `whileOpen` runs
     // in the modal window's own loop and must close it. Fails if no modal
     // window came up.
@@ -44,24 +35,8 @@ private:
     }
 
 private slots:
-    void init() {
-        quantivo::SetDecimalSeparator('.');
-        form1_ = std::make_unique<TForm1>();
-        Form1 = form1_.get();
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
-        form3_ = std::make_unique<TForm3>();
-        Form3 = form3_.get();
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
-    void cleanup() {
-        form3_.reset();
-        form2_.reset();
-        form1_.reset();
-    }
+    void init() { QVERIFY(CreateWindows()); }
+    void cleanup() { DestroyWindows(); }
 
     void constantsAndHelpShowTheOtherMemoOfTheSameWindow() {
         struct Shown {
@@ -230,12 +205,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setStyle(new toolkit::TStyle);
-    SecondaryWindowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUANTIVO_WINDOW_TEST_MAIN(SecondaryWindowsTest)
 
 #include "secondary_windows_test.moc"
