@@ -1,7 +1,7 @@
 # Set-up, build and tests on a Debian 12 machine. `make run` and `make test`
 # install whatever is missing first.
 
-.PHONY: all deps build test run clean
+.PHONY: all deps build test run package clean
 
 all: build
 
@@ -24,5 +24,47 @@ run: build
 	fi
 	./build/app/quantivo
 
+# Timings only, never part of the tests: installs what the benchmarks need,
+# builds the bench preset, runs both benchmarks and prints one table.
+.PHONY: bench bench-deps
+bench-deps:
+	@bash scripts/install-bench-deps.sh
+
+bench: bench-deps
+	cmake --preset bench
+	cmake --build --preset bench
+	@bash bench/run_benchmarks.sh build-bench
+
+# The engine under libFuzzer (clang): each target for FUZZ_SECONDS on a copy
+# of its corpus in build-fuzz/corpus/; fuzz-smoke is the short run for CI.
+FUZZ_SECONDS ?= 600
+.PHONY: fuzz fuzz-smoke fuzz-build
+fuzz-build: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+
+fuzz: fuzz-build
+	@bash fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	@bash fuzz/run_fuzzers.sh build-fuzz 20
+
+# Every test built with the address and undefined-behaviour sanitizers.
+# Leaks inside third-party libraries are suppressed in tests/lsan.supp.
+.PHONY: test-sanitize
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ASAN_OPTIONS=detect_leaks=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	ctest --preset sanitize
+
+# The Debian package, built in Release: build-release/quantivo_*.deb
+package: deps
+	cmake --preset release
+	cmake --build --preset release
+	cd build-release && cpack -G DEB
+
 clean:
-	rm -rf build build-debug build-release
+	rm -rf build build-debug build-release build-fuzz build-sanitize

@@ -7,11 +7,14 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/toolkit/application_icon.h"
 #include "ui/toolkit/style.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
+    QApplication::setWindowIcon(toolkit::ApplicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();
 
     // Created in this order and owned here until the event loop ends; the

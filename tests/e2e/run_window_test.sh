@@ -39,7 +39,8 @@ result=$(timeout 5 xclip -o -selection clipboard || true)
 [ "$result" = "6.562E+0" ] || fail "expected 6.562E+0 in the result box, read '$result'"
 
 "$close_window" "$window"
-for _ in $(seq 50); do
+# Generous: a loaded machine may take a while to tear the program down.
+for _ in $(seq 200); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.1
 done

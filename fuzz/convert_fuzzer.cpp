@@ -1,0 +1,39 @@
+// Convert with any indices and any text: an overflow is the one exception,
+// an empty text and only that is EmptyText, a refused number is BadNumber,
+// and converting a unit to itself gives the typed text back.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/convert.h"
+#include "core/decimal_separator.h"
+#include "core/errors.h"
+#include "core/read_number.h"
+#include "fuzz/fuzz_separator.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Category, from and to as signed bytes, a separator byte, then the text.
+    if (size < 4) return 0;
+    const int category = static_cast<std::int8_t>(data[0]);
+    const int from = static_cast<std::int8_t>(data[1]);
+    const int to = static_cast<std::int8_t>(data[2]);
+    quantivo::SetDecimalSeparator(quantivo::fuzz::SeparatorFromByte(data[3]));
+    const std::string_view text(reinterpret_cast<const char*>(data + 4), size - 4);
+
+    using Kind = quantivo::ConvertOutcome::Kind;
+    quantivo::ConvertOutcome outcome{Kind::NoCell, {}};
+    try {
+        outcome = quantivo::ConvertText(category, from, to, text);
+    } catch (const quantivo::EOverflow&) {
+        return 0;
+    }
+    if ((outcome.kind == Kind::EmptyText) != text.empty()) __builtin_trap();
+    if (!text.empty() && (outcome.kind == Kind::BadNumber) != !quantivo::TryReadNumber(text)) __builtin_trap();
+    if (outcome.kind == Kind::Converted) {
+        if (from == to && outcome.text != text) __builtin_trap();
+        if (outcome.text.empty()) __builtin_trap();
+    } else if (!outcome.text.empty()) {
+        __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,52 @@
+// Reading a typed number: whatever the bytes and the separator, an accepted
+// text has a finite value, a text with a character outside the number
+// grammar is refused, and ReadNumber agrees with TryReadNumber.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "core/decimal_separator.h"
+#include "core/errors.h"
+#include "core/read_number.h"
+#include "fuzz/fuzz_separator.h"
+
+namespace {
+
+bool HasForeignCharacter(std::string_view text, char separator) {
+    constexpr std::string_view kGrammar = " +-0123456789eE";
+    for (const char c : text) {
+        if (c != separator && kGrammar.find(c) == std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    const char separator = quantivo::fuzz::SeparatorFromByte(data[0]);
+    quantivo::SetDecimalSeparator(separator);
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const std::optional<long double> tried = quantivo::TryReadNumber(text);
+    if (tried) {
+        if (std::isnan(*tried) || std::isinf(*tried)) __builtin_trap();
+        if (HasForeignCharacter(text, separator)) __builtin_trap();
+    }
+
+    bool threw = false;
+    long double read = 0.0L;
+    try {
+        read = quantivo::ReadNumber(text);
+    } catch (const quantivo::EConvertError&) {
+        threw = true;
+    }
+    if (threw != !tried) __builtin_trap();
+    // The same text gives the same value, to the last bit (10 bytes: the
+    // rest of a long double is padding).
+    if (tried && std::memcmp(&read, &*tried, 10) != 0) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+namespace toolkit {
+
+// The program's icon at 16, 32, 48 and 256 pixels, from the pictures
+// compiled into the program: no image file or SVG plug-in is needed at run
+// time.
+QIcon ApplicationIcon();
+
+}  // namespace toolkit
