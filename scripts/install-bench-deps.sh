@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the benchmarks need: Google Benchmark,
 # hyperfine for wall times and GNU units as a peer. Installs only what is
-# missing, so a second run does nothing; as root, or through sudo.
+# missing; as root, or through sudo.
 set -euo pipefail
 
 packages=(
@@ -10,17 +10,5 @@ packages=(
   hyperfine units             # bench/batch_bench.sh
 )
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-missing=()
-for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  as_root apt-get update
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source "$(dirname "$0")/apt-install-missing.sh"
+apt_install_missing "${packages[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, and the
 # German locale that the separator tests read. Installs only what is
-# missing, so a second run does nothing; as root, or through sudo.
+# missing; as root, or through sudo.
 set -euo pipefail
 
 packages=(
@@ -13,20 +13,8 @@ packages=(
   dpkg-dev file                                               # the Debian package (dpkg-shlibdeps)
 )
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-missing=()
-for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  as_root apt-get update
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+source "$(dirname "$0")/apt-install-missing.sh"
+apt_install_missing "${packages[@]}"
 
 # A comma-separator locale for the tests that read a real one.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
