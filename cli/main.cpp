@@ -13,7 +13,7 @@
 #include "core/convert.h"
 #include "core/decimal_separator.h"
 #include "core/errors.h"
-#include "core/factor_table.h"
+#include "core/cell.h"
 #include "core/messages.h"
 
 namespace {
@@ -98,22 +98,21 @@ int ListCatalogue() {
 }
 
 int ShowFactor(const Selection& s) {
-    const bool inRange = IsIndexIn(s.category, kCategoryCount) &&
-                         IsIndexIn(s.from, Categories()[static_cast<std::size_t>(s.category)].UnitCount()) &&
-                         IsIndexIn(s.to, Categories()[static_cast<std::size_t>(s.category)].UnitCount());
-    const FactorTable* table = inRange ? FactorTableFor(s.category) : nullptr;
-    if (!inRange) {
-        std::puts("none");
-    } else if (s.from == s.to) {
-        std::puts("identity");
-    } else if (s.category == kTemperatureCategory) {
-        std::puts("formula");
-    } else if (table == nullptr) {
-        std::puts("none");
-    } else {
-        // The C locale is in force: the program never calls setlocale.
-        const long double factor = table->Factor(s.from, s.to);
-        std::printf("%La\t%.21Lg\n", factor, factor);
+    const Cell cell = FindCell(s.category, s.from, s.to);
+    switch (cell.kind) {
+        case Cell::Kind::None:
+            std::puts("none");
+            break;
+        case Cell::Kind::Identity:
+            std::puts("identity");
+            break;
+        case Cell::Kind::Formula:
+            std::puts("formula");
+            break;
+        case Cell::Kind::Factor:
+            // The C locale is in force: the program never calls setlocale.
+            std::printf("%La\t%.21Lg\n", cell.factor, cell.factor);
+            break;
     }
     return kExitConverted;
 }

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "core/catalogue.h"
+#include "core/cell.h"
 #include "core/checked_arithmetic.h"
-#include "core/factor_table.h"
 #include "core/format_number.h"
 #include "core/read_number.h"
 #include "core/temperature.h"
@@ -15,13 +14,6 @@ namespace {
 constexpr int kFactorPrecision = 4;
 constexpr int kTemperaturePrecision = 15;
 
-bool HasCell(int category, int from, int to) {
-    if (!IsIndexIn(category, kCategoryCount)) return false;
-    const int units = Categories()[static_cast<std::size_t>(category)].UnitCount();
-    if (!IsIndexIn(from, units) || !IsIndexIn(to, units)) return false;
-    return from == to || category == kTemperatureCategory || FactorTableFor(category) != nullptr;
-}
-
 }  // namespace
 
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText) {
@@ -30,16 +22,21 @@ ConvertOutcome ConvertText(int category, int from, int to, std::string_view type
     // Read before the look-up: a bad text is refused even without a cell.
     const std::optional<long double> x = TryReadNumber(typedText);
     if (!x) return {Kind::BadNumber, {}};
-    if (!HasCell(category, from, to)) return {Kind::NoCell, {}};
-
-    if (from == to) return {Kind::Converted, std::string(typedText)};
-    if (category == kTemperatureCategory) {
-        const long double value =
-            ConvertTemperature(*x, static_cast<TemperatureUnit>(from), static_cast<TemperatureUnit>(to));
-        return {Kind::Converted, FormatGeneral(value, kTemperaturePrecision)};
+    const Cell cell = FindCell(category, from, to);
+    switch (cell.kind) {
+        case Cell::Kind::None:
+            return {Kind::NoCell, {}};
+        case Cell::Kind::Identity:
+            return {Kind::Converted, std::string(typedText)};
+        case Cell::Kind::Formula: {
+            const long double value =
+                ConvertTemperature(*x, static_cast<TemperatureUnit>(from), static_cast<TemperatureUnit>(to));
+            return {Kind::Converted, FormatGeneral(value, kTemperaturePrecision)};
+        }
+        case Cell::Kind::Factor:
+            break;
     }
-    const long double factor = FactorTableFor(category)->Factor(from, to);
-    return {Kind::Converted, FormatExponent(CheckedMultiply(*x, factor), kFactorPrecision)};
+    return {Kind::Converted, FormatExponent(CheckedMultiply(*x, cell.factor), kFactorPrecision)};
 }
 
 }  // namespace quantivo
