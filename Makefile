@@ -15,6 +15,14 @@ build: deps
 test: build
 	ctest --preset default
 
+# The number rules against the independent MPFR model on millions of cases
+# (the tests run a short sample). A fresh seed each run, printed; replay one
+# with VERIFY_SEED=N, and VERIFY_SCALE=0.1 for a tenth of the cases.
+VERIFY_SCALE ?= 1
+.PHONY: verify
+verify: build
+	./build/verify/verify_numbers --scale $(VERIFY_SCALE) $(if $(VERIFY_SEED),--seed $(VERIFY_SEED))
+
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display is set. Start the program in a virtual one with:"; \

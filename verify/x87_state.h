@@ -1,0 +1,30 @@
+#pragma once
+
+namespace quantivo::verify {
+
+// The x87 control and status words, read and set without waiting, so a
+// pending unmasked exception is seen rather than raised.
+inline unsigned short X87ControlWord() {
+    unsigned short word;
+    __asm__ volatile("fnstcw %0" : "=m"(word) : : "memory");
+    return word;
+}
+
+inline unsigned short X87StatusWord() {
+    unsigned short word;
+    __asm__ volatile("fnstsw %0" : "=m"(word) : : "memory");
+    return word;
+}
+
+// Clears the status flags first: loading a control word that unmasks a
+// pending exception would raise it.
+inline void SetX87ControlWord(unsigned short word) {
+    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory");
+}
+
+// Invalid, denormal, zero-divide, overflow, underflow, precision, stack.
+inline constexpr unsigned short kX87ExceptionFlags = 0x7F;
+// Round to nearest, 64-bit significand, every exception masked.
+inline constexpr unsigned short kX87Default = 0x037F;
+
+}  // namespace quantivo::verify
