@@ -164,10 +164,11 @@ void ConvertTemperature(Checker& checker, RandomSource& random, long long) {
             text = LayOut(random, decimal, separator);
             break;
         }
-        case 1: {  // where x times 9 overflows
+        case 1: {  // where x times 9, or x - 32 times 5, overflows
             const Operand largest = Decode(Encoding{false, 0x7FFE, ~std::uint64_t{0}});
             StepFlags ignored;
-            Decimal decimal = DecimalOf(Divide(largest.value, Extended(9), ignored), static_cast<int>(random.Between(1, 25)));
+            const Extended limit = Divide(largest.value, Extended(random.Chance(0.5) ? 9 : 5), ignored);
+            Decimal decimal = DecimalOf(limit, static_cast<int>(random.Between(1, 25)));
             if (random.Chance(0.5)) decimal.digits.back() = decimal.digits.back() == '9' ? '8' : static_cast<char>(decimal.digits.back() + 1);
             text = LayOut(random, decimal, separator);
             break;

@@ -124,6 +124,16 @@ void Checker::CheckRead(std::string_view text, char separator, unsigned short ca
                       controlAfter, statusAfter);
         Mismatch(what + words);
     }
+    if (model && checkMessage) {
+        // The throwing form reads the same value.
+        std::optional<Encoding> thrownForm;
+        try {
+            thrownForm = EncodingOf(ReadNumber(text));
+        } catch (const std::exception&) {
+        }
+        SetX87ControlWord(kX87Default);
+        if (thrownForm != modelBits) Mismatch(what + ": ReadNumber gives " + DescribeRead(thrownForm));
+    }
     if (!model && checkMessage) {
         std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
         // what() is a C string: a NUL in the text ends the message there.

@@ -24,8 +24,8 @@ public:
 
     // Reading, with the caller's x87 control word set to `callerControl`
     // around the call: the result bits, the refusal, the restored control
-    // word and clear status flags; for a refusal also the message when
-    // `checkMessage`.
+    // word and clear status flags; when `checkMessage`, also the throwing
+    // form: the same value, or the refusal message.
     void CheckRead(std::string_view text, char separator, unsigned short callerControl, bool checkMessage);
 
     // Both formats of one encoding at one precision.

@@ -276,6 +276,13 @@ std::vector<std::string> EdgeTexts(char separator) {
     texts.push_back("#" + std::string(5119, '0') + "1e4999");
     texts.push_back("#" + std::string(10117, '0') + "1e4999");
     texts.push_back("#" + std::string(10118, '0') + "1e4999");
+    // Any number of blanks and of exponent zeros; fraction digits by the
+    // hundred thousand.
+    texts.push_back(std::string(10000, ' ') + "5" + std::string(10000, ' '));
+    texts.push_back("1e" + std::string(10000, '0') + "5");
+    texts.push_back("1e-" + std::string(10000, '0') + "4999");
+    texts.push_back("#" + std::string(100000, '0') + "1e4999");
+    texts.push_back("1" + std::string(100000, '0') + "e-4999");
     const std::size_t plain = texts.size();
     for (std::size_t i = 0; i < plain; ++i) {
         texts.push_back(" " + texts[i]);
