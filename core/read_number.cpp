@@ -77,11 +77,13 @@ long double Accumulate(std::string_view digits, char separator) {
 }  // namespace
 
 std::optional<long double> TryReadNumber(std::string_view text) {
+    // Before parsing: a refusal by the grammar also returns with the
+    // caller's status flags clear.
+    const FpuScope scope;
     const char separator = DecimalSeparator();
     const std::optional<NumberText> parsed = Parse(text, separator);
     if (!parsed) return std::nullopt;
 
-    const FpuScope scope;
     const long double whole = Accumulate(parsed->digits, separator);
     const long double value = ScaleByPowerOfTen(whole, parsed->exponent - parsed->fractionDigits);
     if (scope.OverflowOrInvalid(value)) return std::nullopt;

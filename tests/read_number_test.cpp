@@ -155,5 +155,15 @@ TEST_F(ReadNumberTest, RestoresTheCallersControlWordAndClearsTheFlags) {
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << "an overflow flag was left set";
 }
 
+TEST_F(ReadNumberTest, ARefusalByTheGrammarAlsoClearsTheFlags) {
+    // Refused before any arithmetic: the caller's pending flags must not
+    // survive the call either.
+    for (const char* text : {"abc", "- 5", "1e5000", "1,5"}) {
+        std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW);
+        EXPECT_FALSE(TryReadNumber(text).has_value()) << text;
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << text;
+    }
+}
+
 }  // namespace
 }  // namespace quantivo
