@@ -21,8 +21,13 @@ unsigned short AnyCallerControl(RandomSource& random) {
     return random.Pick<unsigned short>({kX87Default, kX87Default, 0x1332, 0x027F, 0x0F7F});
 }
 
+// Pending flags only where the caller masks every exception: loading an
+// unmasking control word over them would raise one.
+bool MayLeaveFlags(unsigned short control) { return (control & 0x3F) == 0x3F; }
+
 void Read(Checker& checker, RandomSource& random, const std::string& text, char separator) {
-    checker.CheckRead(text, separator, AnyCallerControl(random), random.Chance(0.1));
+    const unsigned short control = AnyCallerControl(random);
+    checker.CheckRead(text, separator, control, MayLeaveFlags(control) && random.Chance(0.3), random.Chance(0.1));
 }
 
 void ReadGrammar(Checker& checker, RandomSource& random, long long) {
@@ -38,7 +43,8 @@ void ReadEdges(Checker& checker, RandomSource& random, long long index) {
     const auto size = static_cast<long long>(dots.size());
     const bool comma = index >= size;
     const std::string& text = (comma ? commas : dots)[static_cast<std::size_t>(index % size)];
-    checker.CheckRead(text, comma ? ',' : '.', AnyCallerControl(random), true);
+    const unsigned short control = AnyCallerControl(random);
+    checker.CheckRead(text, comma ? ',' : '.', control, MayLeaveFlags(control) && random.Chance(0.3), true);
 }
 
 long long EdgeTextCount() { return 2 * static_cast<long long>(EdgeTexts('.').size()); }

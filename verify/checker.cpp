@@ -101,12 +101,14 @@ ModelCell CellFor(int category, int from, int to, bool& missingTable) {
 
 }  // namespace
 
-void Checker::CheckRead(std::string_view text, char separator, unsigned short callerControl, bool checkMessage) {
+void Checker::CheckRead(std::string_view text, char separator, unsigned short callerControl, bool pendingFlags,
+                        bool checkMessage) {
     ++tally_->cases;
     SetDecimalSeparator(separator);
     SetX87ControlWord(callerControl);
     // As the unit keeps it: a reserved bit may read back differently.
     const unsigned short controlBefore = X87ControlWord();
+    if (pendingFlags) RaiseX87Flags();
     const std::optional<long double> engine = TryReadNumber(text);
     const unsigned short controlAfter = X87ControlWord();
     const unsigned short statusAfter = X87StatusWord();
@@ -115,7 +117,8 @@ void Checker::CheckRead(std::string_view text, char separator, unsigned short ca
     const std::optional<Extended> model = ModelReadNumber(text, separator);
     const std::optional<Encoding> engineBits = engine ? std::optional<Encoding>(EncodingOf(*engine)) : std::nullopt;
     const std::optional<Encoding> modelBits = model ? std::optional<Encoding>(Encode(*model)) : std::nullopt;
-    const std::string what = "read " + Printable(text) + " " + Sep(separator);
+    const std::string what =
+        "read " + Printable(text) + " " + Sep(separator) + (pendingFlags ? " (flags pending)" : "");
     if (engineBits != modelBits)
         Mismatch(what + ": engine " + DescribeRead(engineBits) + ", model " + DescribeRead(modelBits));
     char words[96];

@@ -26,7 +26,10 @@ public:
     // around the call: the result bits, the refusal, the restored control
     // word and clear status flags; when `checkMessage`, also the throwing
     // form: the same value, or the refusal message.
-    void CheckRead(std::string_view text, char separator, unsigned short callerControl, bool checkMessage);
+    // With `pendingFlags` the caller leaves status flags set, which must
+    // neither refuse the text nor survive the call (masked controls only).
+    void CheckRead(std::string_view text, char separator, unsigned short callerControl, bool pendingFlags,
+                   bool checkMessage);
 
     // Both formats of one encoding at one precision.
     void CheckFormats(const Encoding& encoding, int precision, char separator);

@@ -22,6 +22,15 @@ inline void SetX87ControlWord(unsigned short word) {
     __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory");
 }
 
+// Leaves the overflow, precision and invalid flags pending, as an earlier
+// computation of the caller's would (its exceptions must be masked).
+inline void RaiseX87Flags() {
+    volatile long double largest = 1.18973149535723176502e4932L;
+    largest = largest * 2.0L;
+    volatile long double zero = 0.0L;
+    zero = zero / zero;
+}
+
 // Invalid, denormal, zero-divide, overflow, underflow, precision, stack.
 inline constexpr unsigned short kX87ExceptionFlags = 0x7F;
 // Round to nearest, 64-bit significand, every exception masked.
