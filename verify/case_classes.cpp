@@ -1,5 +1,6 @@
 #include "verify/case_classes.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,12 @@ void ReadMalformed(Checker& checker, RandomSource& random, long long) {
     Read(checker, random, Mutate(random, text, separator), separator);
 }
 
-int AnyPrecision(RandomSource& random) { return static_cast<int>(random.Between(-3, 22)); }
+// Any precision: the formats clamp it to 2..18.
+int AnyPrecision(RandomSource& random) {
+    if (random.Chance(0.02))
+        return random.Pick<int>({std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
+    return static_cast<int>(random.Between(-3, 22));
+}
 
 // The two precisions the conversions use, and one of any size.
 void Formats(Checker& checker, RandomSource& random, const Encoding& encoding) {
@@ -80,7 +86,9 @@ void Formats(Checker& checker, RandomSource& random, const Encoding& encoding) {
     checker.CheckFormats(encoding, AnyPrecision(random), separator);
 }
 
-void FormatRandomBits(Checker& checker, RandomSource& random, long long) { Formats(checker, random, RandomEncoding(random)); }
+void FormatRandomBits(Checker& checker, RandomSource& random, long long) {
+    Formats(checker, random, RandomEncoding(random));
+}
 
 void FormatTies(Checker& checker, RandomSource& random, long long) {
     const int precision = random.Pick<int>({4, 4, 15, 15, 2, 3, 5, 10, 14, 16, 17});
@@ -103,9 +111,14 @@ void FormatEdges(Checker& checker, RandomSource& random, long long) { Formats(ch
 
 // A selection: mostly valid, sometimes -1 or one past the end.
 void AnySelection(RandomSource& random, int& category, int& from, int& to) {
-    category = random.Chance(0.03) ? static_cast<int>(random.Pick<long long>({-1, 25, 26, -2})) : static_cast<int>(random.Between(0, 24));
-    const int units = category >= 0 && category < kCategoryCount ? Categories()[static_cast<std::size_t>(category)].UnitCount() : 3;
-    auto unit = [&] { return random.Chance(0.04) ? static_cast<int>(random.Pick<long long>({-1, units, units + 1})) : static_cast<int>(random.Between(0, units - 1)); };
+    category = random.Chance(0.03) ? static_cast<int>(random.Pick<long long>({-1, 25, 26, -2}))
+                                   : static_cast<int>(random.Between(0, 24));
+    const int units =
+        category >= 0 && category < kCategoryCount ? Categories()[static_cast<std::size_t>(category)].UnitCount() : 3;
+    auto unit = [&] {
+        return random.Chance(0.04) ? static_cast<int>(random.Pick<long long>({-1, units, units + 1}))
+                                   : static_cast<int>(random.Between(0, units - 1));
+    };
     from = unit();
     to = unit();
 }
@@ -113,7 +126,9 @@ void AnySelection(RandomSource& random, int& category, int& from, int& to) {
 // A typed text for a conversion, of any kind and size.
 std::string AnyTypedText(RandomSource& random, char separator) {
     switch (random.Between(0, 19)) {
-        case 0: return random.Chance(0.5) ? std::string() : std::string(static_cast<std::size_t>(random.Between(1, 3)), ' ');
+        case 0:
+            return random.Chance(0.5) ? std::string()
+                                      : std::string(static_cast<std::size_t>(random.Between(1, 3)), ' ');
         case 1: return Mutate(random, NumberText(random, separator), separator);
         case 2: return ExponentEdgeText(random, separator);
         case 3: return HalfwayText(random, separator);
@@ -175,7 +190,9 @@ void ConvertTemperature(Checker& checker, RandomSource& random, long long) {
             StepFlags ignored;
             const Extended limit = Divide(largest.value, Extended(random.Chance(0.5) ? 9 : 5), ignored);
             Decimal decimal = DecimalOf(limit, static_cast<int>(random.Between(1, 25)));
-            if (random.Chance(0.5)) decimal.digits.back() = decimal.digits.back() == '9' ? '8' : static_cast<char>(decimal.digits.back() + 1);
+            if (random.Chance(0.5))
+                decimal.digits.back() =
+                    decimal.digits.back() == '9' ? '8' : static_cast<char>(decimal.digits.back() + 1);
             text = LayOut(random, decimal, separator);
             break;
         }

@@ -14,7 +14,9 @@ Extended ModelTemperature(const Extended& x, int from, int to, StepFlags& f) {
     static const Extended a = NearestToQuotient(1, 5);
     static const Extended b = NearestToQuotient(1, 9);
     const Extended nine(9), five(5), thirtyTwo(32), offset(273);
-    auto toFarenheit = [&](const Extended& celsius) { return Add(Multiply(Multiply(celsius, nine, f), a, f), thirtyTwo, f); };
+    auto toFarenheit = [&](const Extended& celsius) {
+        return Add(Multiply(Multiply(celsius, nine, f), a, f), thirtyTwo, f);
+    };
     auto fromFarenheit = [&](const Extended& farenheit) {
         return Multiply(Multiply(Subtract(farenheit, thirtyTwo, f), five, f), b, f);
     };
@@ -34,10 +36,8 @@ ModelOutcome ModelConvertText(const ModelCell& cell, std::string_view text, char
     if (!x) return {Kind::BadNumber, {}};
     StepFlags flags;
     switch (cell.kind) {
-        case ModelCell::Kind::None:
-            return {Kind::NoCell, {}};
-        case ModelCell::Kind::Identity:
-            return {Kind::Converted, std::string(text)};
+        case ModelCell::Kind::None: return {Kind::NoCell, {}};
+        case ModelCell::Kind::Identity: return {Kind::Converted, std::string(text)};
         case ModelCell::Kind::Temperature: {
             // A formula stops at its first overflowing step; every later step
             // keeps the infinity, so checking at the end sees the same.

@@ -10,7 +10,7 @@ namespace quantivo::verify {
 // The three fields of an 80-bit x87 extended value as stored in memory.
 struct Encoding {
     bool negative = false;
-    unsigned biasedExponent = 0;  // 0 to 0x7FFF
+    unsigned biasedExponent = 0;    // 0 to 0x7FFF
     std::uint64_t significand = 0;  // bit 63 is the explicit leading bit
 
     bool operator==(const Encoding&) const = default;

@@ -20,7 +20,7 @@ void UseExtendedRange();
 
 class Extended {
 public:
-    Extended();  // +0
+    Extended();                              // +0
     explicit Extended(unsigned long whole);  // exact for the small integers used
     Extended(const Extended& other);
     Extended& operator=(const Extended& other);

@@ -90,8 +90,9 @@ int main(int argc, char** argv) {
         Tally tally{c.name};
         checker.Begin(tally);
         RandomSource random(ClassSeed(options.seed, c.name));
-        const long long count = c.fixedCount ? c.fixedCount()
-                                             : std::max(1LL, std::llround(static_cast<double>(c.fullCount) * options.scale));
+        const long long count = c.fixedCount
+                                    ? c.fixedCount()
+                                    : std::max(1LL, std::llround(static_cast<double>(c.fullCount) * options.scale));
         const auto classStart = std::chrono::steady_clock::now();
         for (long long i = 0; i < count; ++i) c.run(checker, random, i);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - classStart;

@@ -34,8 +34,10 @@ TEST_F(ModelExamplesTest, ReadsAcceptedTexts) {
         long double value;
     };
     const Case cases[] = {
-        {" -2.5 ", -2.5L}, {"+5", 5.0L}, {"5.", 5.0L}, {".5", 0.5L}, {".", 0.0L}, {"1e", 1.0L}, {"1e+", 1.0L},
-        {"1E-", 1.0L}, {"0000000000600", 600.0L}, {"1e-4999", 0.0L},
+        {" -2.5 ", -2.5L}, {"+5", 5.0L},  {"5.", 5.0L},
+        {".5", 0.5L},      {".", 0.0L},   {"1e", 1.0L},
+        {"1e+", 1.0L},     {"1E-", 1.0L}, {"0000000000600", 600.0L},
+        {"1e-4999", 0.0L},
     };
     for (const Case& c : cases) EXPECT_EQ(Encode(Read(c.text).value), EncodingOf(c.value)) << c.text;
     // Leading zeros of the exponent are not digits that count (1e600 is not
@@ -47,8 +49,8 @@ TEST_F(ModelExamplesTest, ReadsAcceptedTexts) {
 }
 
 TEST_F(ModelExamplesTest, RefusesTexts) {
-    const std::string refused[] = {"- 5",  "5 e3", "\t5", "1,5",    "1 000",    "0x10", "e5", "+", "-",
-                                   "",     "1e5000", "1e4999", "1.2e4932", "0." + std::string(5000, '3')};
+    const std::string refused[] = {"- 5", "5 e3", "\t5", "1,5",    "1 000",  "0x10",     "e5",
+                                   "+",   "-",    "",    "1e5000", "1e4999", "1.2e4932", "0." + std::string(5000, '3')};
     for (const std::string& text : refused) EXPECT_FALSE(ModelReadNumber(text, '.')) << text;
     EXPECT_FALSE(ModelReadNumber("1.5", ','));
     EXPECT_EQ(Encode(*ModelReadNumber("1,5", ',')), EncodingOf(1.5L));
@@ -60,9 +62,9 @@ TEST_F(ModelExamplesTest, ExponentFormatAtFourDigits) {
         const char* shown;
     };
     const Case cases[] = {
-        {"6.562", "6.562E+0"},   {"1", "1.000E+0"},      {"0", "0.000E+0"},       {"-0", "0.000E+0"},
-        {"-0.001234", "-1.234E-3"}, {"1e28", "1.000E+28"}, {"123456", "1.235E+5"}, {"9.9996", "1.000E+1"},
-        {"1e4928", "1.000E+4928"}, {"6.5625", "6.563E+0"}, {"1.0625", "1.063E+0"}, {"1e-4940", "0.000E+0"},
+        {"6.562", "6.562E+0"},      {"1", "1.000E+0"},      {"0", "0.000E+0"},      {"-0", "0.000E+0"},
+        {"-0.001234", "-1.234E-3"}, {"1e28", "1.000E+28"},  {"123456", "1.235E+5"}, {"9.9996", "1.000E+1"},
+        {"1e4928", "1.000E+4928"},  {"6.5625", "6.563E+0"}, {"1.0625", "1.063E+0"}, {"1e-4940", "0.000E+0"},
     };
     for (const Case& c : cases) EXPECT_EQ(ModelFormatExponent(Read(c.typed), 4, '.'), c.shown) << c.typed;
     EXPECT_EQ(ModelFormatExponent(Read("6.5625"), 4, ','), "6,563E+0");
@@ -74,10 +76,16 @@ TEST_F(ModelExamplesTest, GeneralFormatAtFifteenDigits) {
         const char* shown;
     };
     const Case cases[] = {
-        {"212", "212"},          {"0.0001", "0.0001"},          {"0.000123", "0.000123"},
-        {"0.00001", "1E-5"},     {"1e14", "100000000000000"},   {"999999999999999.9", "1E15"},
-        {"1.8e20", "1.8E20"},    {"123456789012345678", "1.23456789012346E17"},
-        {"0", "0"},              {"1e-4940", "0"},
+        {"212", "212"},
+        {"0.0001", "0.0001"},
+        {"0.000123", "0.000123"},
+        {"0.00001", "1E-5"},
+        {"1e14", "100000000000000"},
+        {"999999999999999.9", "1E15"},
+        {"1.8e20", "1.8E20"},
+        {"123456789012345678", "1.23456789012346E17"},
+        {"0", "0"},
+        {"1e-4940", "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(ModelFormatGeneral(Read(c.typed), 15, '.'), c.shown) << c.typed;
 }

@@ -7,9 +7,9 @@ namespace quantivo::verify {
 namespace {
 
 struct PowerTables {
-    std::vector<Extended> units;       // 10^0 .. 10^31
-    std::vector<Extended> thirtyTwos;  // index k: 10^(32k), k = 0 .. 15
-    std::vector<Extended> fiveTwelves; // index m: 10^(512m), m = 0 .. 9
+    std::vector<Extended> units;        // 10^0 .. 10^31
+    std::vector<Extended> thirtyTwos;   // index k: 10^(32k), k = 0 .. 15
+    std::vector<Extended> fiveTwelves;  // index m: 10^(512m), m = 0 .. 9
 
     PowerTables() {
         for (long j = 0; j < 32; ++j) units.push_back(NearestToPowerOfTen(j));

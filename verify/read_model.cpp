@@ -12,9 +12,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The pieces of an accepted text.
 struct Parsed {
     bool negative = false;
-    std::string digits;          // every mantissa digit, in order
+    std::string digits;            // every mantissa digit, in order
     long long fractionDigits = 0;  // of those, how many follow the separator
-    long long exponent = 0;      // with its sign
+    long long exponent = 0;        // with its sign
 };
 
 std::optional<Parsed> Parse(std::string_view text, char separator) {

@@ -95,8 +95,8 @@ Decimal MidpointAfter(const Extended& value) {
     }
     next.value.Split(b, eb);
     const long low = std::min(value.IsZero() ? eb : ea, eb);
-    mpz_class sum = (a << static_cast<mp_bitcnt_t>((value.IsZero() ? eb : ea) - low)) +
-                    (b << static_cast<mp_bitcnt_t>(eb - low));
+    mpz_class sum =
+        (a << static_cast<mp_bitcnt_t>((value.IsZero() ? eb : ea) - low)) + (b << static_cast<mp_bitcnt_t>(eb - low));
     return ExactDecimal(sum, low - 1);
 }
 
@@ -124,10 +124,10 @@ std::string LayOut(RandomSource& random, const Decimal& decimal, char separator)
 }
 
 std::string NumberText(RandomSource& random, char separator) {
-    const long length = random.Pick<int>({0, 1, 1, 2, 2, 2, 3})  == 0 ? random.Between(1, 3)
-                        : random.Chance(0.6)                       ? random.Between(4, 20)
-                        : random.Chance(0.8)                       ? random.Between(21, 40)
-                                                                   : random.Between(41, 120);
+    const long length = random.Chance(0.15)  ? random.Between(1, 3)
+                        : random.Chance(0.6) ? random.Between(4, 20)
+                        : random.Chance(0.8) ? random.Between(21, 40)
+                                             : random.Between(41, 120);
     const long magnitude = random.Chance(0.4)   ? random.Between(-20, 20)
                            : random.Chance(0.6) ? random.Between(-4960, 4940)
                            : random.Chance(0.5) ? random.Between(4925, 4935)
@@ -148,9 +148,10 @@ std::string LongMantissaText(RandomSource& random, char separator) {
         }
         case 1: {  // leading zeros before the digits
             const long zeros = random.Between(100, 6000);
-            return WithSignAndBlanks(random, std::string(static_cast<std::size_t>(zeros), '0') +
-                                                 RandomDigits(random, static_cast<std::size_t>(random.Between(1, 30)), true) +
-                                                 ExponentPart(random, random.Between(-30, 30)));
+            return WithSignAndBlanks(random,
+                                     std::string(static_cast<std::size_t>(zeros), '0') +
+                                         RandomDigits(random, static_cast<std::size_t>(random.Between(1, 30)), true) +
+                                         ExponentPart(random, random.Between(-30, 30)));
         }
         case 2: {  // trailing zeros: every one of them is a digit of the accumulated whole
             const long zeros = random.Between(4890, 4960);
@@ -180,17 +181,19 @@ std::string LongMantissaText(RandomSource& random, char separator) {
 
 std::string ExponentEdgeText(RandomSource& random, char separator) {
     if (random.Chance(0.5)) {
-        const long value = random.Chance(0.8) ? random.Pick<long>({0, 1, 9, 49, 50, 99, 499, 500, 501, 509, 510, 999,
-                                                                  4931, 4932, 4933, 4940, 4950, 4951, 4952, 4999,
-                                                                  5000, 5001, 9999, 49999, 50000, 99999})
-                                              : random.Between(0, 99999);
+        const long value =
+            random.Chance(0.8)
+                ? random.Pick<long>({0,    1,    9,    49,   50,   99,   499,  500,  501,  509,  510,   999,   4931,
+                                     4932, 4933, 4940, 4950, 4951, 4952, 4999, 5000, 5001, 9999, 49999, 50000, 99999})
+                : random.Between(0, 99999);
         std::string exponent(1, random.Chance(0.5) ? 'e' : 'E');
         exponent += random.Pick<const char*>({"", "+", "-", "-"});
         exponent += std::string(static_cast<std::size_t>(random.Pick<int>({0, 0, 0, 1, 2, 5})), '0');
         if (!random.Chance(0.05)) exponent += std::to_string(value);
-        const std::string mantissa = random.Chance(0.5) ? RandomDigits(random, 1, true)
-                                                        : RandomDigits(random, 1, true) + separator +
-                                                              RandomDigits(random, static_cast<std::size_t>(random.Between(0, 20)), false);
+        const std::string mantissa =
+            random.Chance(0.5) ? RandomDigits(random, 1, true)
+                               : RandomDigits(random, 1, true) + separator +
+                                     RandomDigits(random, static_cast<std::size_t>(random.Between(0, 20)), false);
         return WithSignAndBlanks(random, mantissa + exponent);
     }
     if (random.Chance(0.2)) {  // half the smallest denormal, which is a tie towards zero
@@ -198,7 +201,8 @@ std::string ExponentEdgeText(RandomSource& random, char separator) {
         const long keep = random.Between(1, 40);
         half.exponent += static_cast<long>(half.digits.size()) - keep;
         half.digits.resize(static_cast<std::size_t>(keep));
-        if (random.Chance(0.5)) half.digits.back() = static_cast<char>(half.digits.back() == '9' ? '8' : half.digits.back() + 1);
+        if (random.Chance(0.5))
+            half.digits.back() = static_cast<char>(half.digits.back() == '9' ? '8' : half.digits.back() + 1);
         return LayOut(random, half, separator);
     }
     Decimal decimal = DecimalOf(Target(random), static_cast<int>(random.Between(1, 40)));
@@ -211,7 +215,8 @@ std::string ExponentEdgeText(RandomSource& random, char separator) {
 
 std::string HalfwayText(RandomSource& random, char separator) {
     const bool nearOne = random.Chance(0.8);
-    Encoding e{false, static_cast<unsigned>(nearOne ? random.Between(16383 - 200, 16383 + 200) : random.Between(1, 0x7FFD)),
+    Encoding e{false,
+               static_cast<unsigned>(nearOne ? random.Between(16383 - 200, 16383 + 200) : random.Between(1, 0x7FFD)),
                random.Bits() | (std::uint64_t{1} << 63)};
     if (!nearOne && random.Chance(0.1)) e.biasedExponent = 0, e.significand >>= random.Between(1, 63);
     Decimal mid = MidpointAfter(Decode(e).value);
@@ -234,9 +239,26 @@ std::string HalfwayText(RandomSource& random, char separator) {
 }
 
 std::string Mutate(RandomSource& random, std::string text, char separator) {
-    static const char alphabet[] = {' ', '\t', '\0', '\n', static_cast<char>(0x80), static_cast<char>(0xA0),
-                                    static_cast<char>(0xFF), '.', ',', '+', '-', 'e', 'E', 'x', 'a', '_', '\'', '0',
-                                    '5', '9'};
+    static const char alphabet[] = {' ',
+                                    '\t',
+                                    '\0',
+                                    '\n',
+                                    static_cast<char>(0x80),
+                                    static_cast<char>(0xA0),
+                                    static_cast<char>(0xFF),
+                                    '.',
+                                    ',',
+                                    '+',
+                                    '-',
+                                    'e',
+                                    'E',
+                                    'x',
+                                    'a',
+                                    '_',
+                                    '\'',
+                                    '0',
+                                    '5',
+                                    '9'};
     const long long edits = random.Between(1, 3);
     for (long long i = 0; i < edits; ++i) {
         const char c = random.Chance(0.2) ? separator : alphabet[random.Between(0, sizeof alphabet - 1)];
@@ -255,19 +277,120 @@ std::string Mutate(RandomSource& random, std::string text, char separator) {
 std::vector<std::string> EdgeTexts(char separator) {
     // '#' stands for the separator.
     std::vector<std::string> texts = {
-        "", " ", "   ", "#", "-#", "+#", "5#", "#5", " -2#5 ", "+5", "1e", "1e+", "1E-", "1e0600", "0000000000600",
-        "1e4932", "1e-4999", "- 5", "5 e3", "5e 3", "\t5", "5\t", "1 000", "0x10", "e5", "+", "-", "1e5000", "1e4999",
-        "1#2e4932", "1,5", "1.5", "6#5625", "--5", "+-5", "5e--3", "5ee3", "5e3#", "5#5#5", "#e5", "-#e", "5e+-3",
-        "1e0000000000004999", "1e000000000005000", "1e499", "1e500", "1e5001", "1e50", " 5", "5 ", "0", "-0", "+0",
-        "00", "#0", "0#", "-0#0e-0", "1e-5120", "1e-4951", "1e-4950", "3#6e-4951", "1#8e-4951", "1#9e-4951",
-        "1#82259976594123730126e-4951", "1#82259976594123730127e-4951", "1#18973149535723176502e4932",
-        "1#18973149535723176503e4932", "1#189731495357231765e4932", "1#1897314953572317651e4932",
-        "3#36210314311209350626e-4932", "1e4931", "1#19e4932", "1#18e4932", std::string(1, '\0'), std::string("5\0", 2),
-        "\xA0" "5", "5e", "5E+", "#E", "##", "5##", "+#5e-0", "9999999999999999999", "18446744073709551615",
-        "18446744073709551616", "18446744073709551617", "36893488147419103231", "0#1", "0#3", "1e-1", "1e-31",
-        "1e-32", "1e-511", "1e-512", "1e-4607", "1e-4608", "1e4608", "1e4607", "1e31", "1e32", "1e511", "1e512",
-        "6#5625", "1#0625", "9#9995", "9#99949999", "999999999999999#5", "1e17", "1e18", "99999999999999999#5",
-        "0#5", "2e-4951", "3e-4951",
+        "",
+        " ",
+        "   ",
+        "#",
+        "-#",
+        "+#",
+        "5#",
+        "#5",
+        " -2#5 ",
+        "+5",
+        "1e",
+        "1e+",
+        "1E-",
+        "1e0600",
+        "0000000000600",
+        "1e4932",
+        "1e-4999",
+        "- 5",
+        "5 e3",
+        "5e 3",
+        "\t5",
+        "5\t",
+        "1 000",
+        "0x10",
+        "e5",
+        "+",
+        "-",
+        "1e5000",
+        "1e4999",
+        "1#2e4932",
+        "1,5",
+        "1.5",
+        "6#5625",
+        "--5",
+        "+-5",
+        "5e--3",
+        "5ee3",
+        "5e3#",
+        "5#5#5",
+        "#e5",
+        "-#e",
+        "5e+-3",
+        "1e0000000000004999",
+        "1e000000000005000",
+        "1e499",
+        "1e500",
+        "1e5001",
+        "1e50",
+        " 5",
+        "5 ",
+        "0",
+        "-0",
+        "+0",
+        "00",
+        "#0",
+        "0#",
+        "-0#0e-0",
+        "1e-5120",
+        "1e-4951",
+        "1e-4950",
+        "3#6e-4951",
+        "1#8e-4951",
+        "1#9e-4951",
+        "1#82259976594123730126e-4951",
+        "1#82259976594123730127e-4951",
+        "1#18973149535723176502e4932",
+        "1#18973149535723176503e4932",
+        "1#189731495357231765e4932",
+        "1#1897314953572317651e4932",
+        "3#36210314311209350626e-4932",
+        "1e4931",
+        "1#19e4932",
+        "1#18e4932",
+        std::string(1, '\0'),
+        std::string("5\0", 2),
+        "\xA0"
+        "5",
+        "5e",
+        "5E+",
+        "#E",
+        "##",
+        "5##",
+        "+#5e-0",
+        "9999999999999999999",
+        "18446744073709551615",
+        "18446744073709551616",
+        "18446744073709551617",
+        "36893488147419103231",
+        "0#1",
+        "0#3",
+        "1e-1",
+        "1e-31",
+        "1e-32",
+        "1e-511",
+        "1e-512",
+        "1e-4607",
+        "1e-4608",
+        "1e4608",
+        "1e4607",
+        "1e31",
+        "1e32",
+        "1e511",
+        "1e512",
+        "6#5625",
+        "1#0625",
+        "9#9995",
+        "9#99949999",
+        "999999999999999#5",
+        "1e17",
+        "1e18",
+        "99999999999999999#5",
+        "0#5",
+        "2e-4951",
+        "3e-4951",
     };
     texts.push_back("0#" + std::string(5000, '3'));
     texts.push_back(std::string(4932, '9'));

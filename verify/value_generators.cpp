@@ -63,7 +63,11 @@ Encoding TieEncoding(RandomSource& random, int precision) {
     digits += '5';
     switch (random.Between(0, 3)) {
         case 0: break;
-        case 1: digits += std::string(static_cast<std::size_t>(random.Between(0, 12 - (precision > 12 ? 12 : precision))), '0') + "1"; break;
+        case 1:
+            digits +=
+                std::string(static_cast<std::size_t>(random.Between(0, 12 - (precision > 12 ? 12 : precision))), '0') +
+                "1";
+            break;
         case 2: digits.back() = '4', digits += std::string(static_cast<std::size_t>(random.Between(1, 14)), '9'); break;
         default: digits += RandomDigits(random, static_cast<std::size_t>(random.Between(1, 3)));
     }
@@ -99,15 +103,18 @@ Encoding IntegerTieEncoding(RandomSource& random) {
 Encoding EdgeEncoding(RandomSource& random) {
     Encoding e;
     switch (random.Between(0, 9)) {
-        case 0: break;  // zero
-        case 1: e = Encoding{false, 0, random.Bits() >> random.Between(1, 63)}; break;  // denormal
-        case 2: e = Encoding{false, 0, random.Bits() | kLeadingBit}; break;              // pseudo-denormal
-        case 3: e = Wander(random, Encoding{false, 1, kLeadingBit}, 3); break;           // smallest normal
-        case 4: e = Wander(random, Encoding{false, 0x7FFE, ~std::uint64_t{0}}, 3); break;  // largest finite
-        case 5: e = Encoding{false, 0x7FFF, kLeadingBit}; break;                          // infinity
+        case 0: break;                                                                       // zero
+        case 1: e = Encoding{false, 0, random.Bits() >> random.Between(1, 63)}; break;       // denormal
+        case 2: e = Encoding{false, 0, random.Bits() | kLeadingBit}; break;                  // pseudo-denormal
+        case 3: e = Wander(random, Encoding{false, 1, kLeadingBit}, 3); break;               // smallest normal
+        case 4: e = Wander(random, Encoding{false, 0x7FFE, ~std::uint64_t{0}}, 3); break;    // largest finite
+        case 5: e = Encoding{false, 0x7FFF, kLeadingBit}; break;                             // infinity
         case 6: e = Encoding{false, 0x7FFF, kLeadingBit | (random.Bits() >> 1) | 1}; break;  // NaNs
         case 7: e = Encoding{false, 0x7FFF, random.Bits() >> 1}; break;  // pseudo-infinity and pseudo-NaNs
-        case 8: e = Encoding{false, static_cast<unsigned>(random.Between(1, 0x7FFE)), random.Bits() >> random.Between(1, 63)}; break;  // unnormals, pseudo-zero
+        case 8:
+            e = Encoding{false, static_cast<unsigned>(random.Between(1, 0x7FFE)),
+                         random.Bits() >> random.Between(1, 63)};
+            break;                                  // unnormals, pseudo-zero
         default: e = Encoding{false, 0, 1}; break;  // smallest denormal
     }
     e.negative = random.Chance(0.5);

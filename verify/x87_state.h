@@ -18,9 +18,7 @@ inline unsigned short X87StatusWord() {
 
 // Clears the status flags first: loading a control word that unmasks a
 // pending exception would raise it.
-inline void SetX87ControlWord(unsigned short word) {
-    __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory");
-}
+inline void SetX87ControlWord(unsigned short word) { __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory"); }
 
 // Leaves the overflow, precision and invalid flags pending, as an earlier
 // computation of the caller's would (its exceptions must be masked).
