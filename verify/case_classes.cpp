@@ -209,6 +209,78 @@ void ConvertTemperature(Checker& checker, RandomSource& random, long long) {
     checker.CheckConvert(kTemperatureCategory, from, to, text, separator);
 }
 
+// A high-precision number for working out typed values backwards.
+class Wide {
+public:
+    Wide() { mpfr_init2(value_, 192); }
+    ~Wide() { mpfr_clear(value_); }
+    Wide(const Wide&) = delete;
+    Wide& operator=(const Wide&) = delete;
+    mpfr_ptr get() { return value_; }
+
+private:
+    mpfr_t value_;
+};
+
+// The typed value x that a temperature formula takes to the target t: the
+// formulas run backwards, exactly enough for 17 to 30 typed digits.
+void TypedForTemperature(mpfr_ptr x, mpfr_srcptr t, int from, int to) {
+    auto toCelsiusFromFarenheit = [](mpfr_ptr v) {  // v = (v - 32) x 5 / 9
+        mpfr_sub_ui(v, v, 32, MPFR_RNDN);
+        mpfr_mul_ui(v, v, 5, MPFR_RNDN);
+        mpfr_div_ui(v, v, 9, MPFR_RNDN);
+    };
+    auto toFarenheitFromCelsius = [](mpfr_ptr v) {  // v = v x 9 / 5 + 32
+        mpfr_mul_ui(v, v, 9, MPFR_RNDN);
+        mpfr_div_ui(v, v, 5, MPFR_RNDN);
+        mpfr_add_ui(v, v, 32, MPFR_RNDN);
+    };
+    mpfr_set(x, t, MPFR_RNDN);
+    // The target in Celsius first, then the typed value in its own unit.
+    if (to == 1) toCelsiusFromFarenheit(x);
+    if (to == 2) mpfr_sub_ui(x, x, 273, MPFR_RNDN);
+    if (from == 1) toFarenheitFromCelsius(x);
+    if (from == 2) mpfr_add_ui(x, x, 273, MPFR_RNDN);
+}
+
+// Typed values whose result lands a hair from a half in its last shown
+// digit: the fourth of a factor conversion, the fifteenth of a temperature.
+void ConvertOutputTies(Checker& checker, RandomSource& random, long long) {
+    const bool temperature = random.Chance(0.4);
+    const int shown = temperature ? 15 : 4;
+    std::string digits = RandomDigits(random, static_cast<std::size_t>(shown), true);
+    digits += random.Pick<const char*>({"5", "5", "49999", "50001", "4999999999999", "5000000000001", "50"});
+    long magnitude = temperature ? random.Between(-12, 20) : random.Between(-40, 40);
+    if (random.Chance(0.05)) magnitude = random.Between(-4900, 4900);
+    Wide target, typed;
+    mpfr_set_str(target.get(), (digits + "e" + std::to_string(magnitude - static_cast<long>(digits.size()))).c_str(),
+                 10, MPFR_RNDN);
+    if (random.Chance(0.5)) mpfr_neg(target.get(), target.get(), MPFR_RNDN);
+
+    int category = kTemperatureCategory, from = 0, to = 0;
+    if (temperature) {
+        from = static_cast<int>(random.Between(0, 2));
+        to = (from + static_cast<int>(random.Between(1, 2))) % 3;
+        TypedForTemperature(typed.get(), target.get(), from, to);
+    } else {
+        do {
+            category = static_cast<int>(random.Between(0, 24));
+            const int units = Categories()[static_cast<std::size_t>(category)].UnitCount();
+            from = static_cast<int>(random.Between(0, units - 1));
+            to = static_cast<int>(random.Between(0, units - 1));
+        } while (category == kTemperatureCategory || from == to);
+        const FactorTable* table = FactorTableFor(category);
+        if (table == nullptr) return;
+        const Operand factor = Decode(EncodingOf(table->Factor(from, to)));
+        mpfr_div(typed.get(), target.get(), factor.value.get(), MPFR_RNDN);
+    }
+    if (mpfr_zero_p(typed.get()) || !mpfr_number_p(typed.get())) return;
+    const Decimal decimal = DecimalOf(typed.get(), static_cast<int>(random.Between(17, 30)));
+    const char separator = AnySeparator(random);
+    checker.CheckConvert(category, from, to, LayOut(random, decimal, separator, mpfr_signbit(typed.get()) != 0),
+                         separator);
+}
+
 constexpr CaseClass kClasses[] = {
     {"read-edges", 0, EdgeTextCount, ReadEdges},
     {"read-grammar", 700000, nullptr, ReadGrammar},
@@ -224,6 +296,7 @@ constexpr CaseClass kClasses[] = {
     {"convert-random", 400000, nullptr, ConvertRandom},
     {"convert-range-edges", 100000, nullptr, ConvertRangeEdges},
     {"convert-temperature", 200000, nullptr, ConvertTemperature},
+    {"convert-output-ties", 300000, nullptr, ConvertOutputTies},
 };
 
 }  // namespace

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "verify/encoding.h"
 
 namespace quantivo::verify {
-namespace {
-
 std::string RandomDigits(RandomSource& random, std::size_t count, bool firstNonZero) {
     std::string digits(count, '0');
     for (char& d : digits) d = static_cast<char>('0' + random.Between(0, 9));
     if (firstNonZero && count > 0) digits[0] = static_cast<char>('1' + random.Between(0, 8));
     return digits;
 }
+
+namespace {
 
 std::string Blanks(RandomSource& random) {
     return random.Chance(0.8) ? std::string() : std::string(static_cast<std::size_t>(random.Between(1, 3)), ' ');
@@ -73,10 +74,12 @@ Extended Target(RandomSource& random) {
 
 }  // namespace
 
-Decimal DecimalOf(const Extended& value, int count) {
+Decimal DecimalOf(const Extended& value, int count) { return DecimalOf(value.get(), count); }
+
+Decimal DecimalOf(mpfr_srcptr value, int count) {
     char buffer[80];
     mpfr_exp_t exponent = 0;
-    mpfr_get_str(buffer, &exponent, 10, static_cast<std::size_t>(count), value.get(), MPFR_RNDN);
+    mpfr_get_str(buffer, &exponent, 10, static_cast<std::size_t>(count), value, MPFR_RNDN);
     Decimal decimal;
     decimal.digits = buffer[0] == '-' ? buffer + 1 : buffer;
     decimal.exponent = static_cast<long>(exponent) - static_cast<long>(decimal.digits.size());
@@ -100,7 +103,7 @@ Decimal MidpointAfter(const Extended& value) {
     return ExactDecimal(sum, low - 1);
 }
 
-std::string LayOut(RandomSource& random, const Decimal& decimal, char separator) {
+std::string LayOut(RandomSource& random, const Decimal& decimal, char separator, std::optional<bool> negative) {
     const std::string& d = decimal.digits;
     const long length = static_cast<long>(d.size());
     long fraction = random.Chance(0.3) ? 0 : random.Between(0, length + 4);
@@ -120,7 +123,9 @@ std::string LayOut(RandomSource& random, const Decimal& decimal, char separator)
     if (whole.empty() && random.Chance(0.5)) whole = "0";
     std::string mantissa = whole;
     if (fraction > 0 || whole.empty() || random.Chance(0.05)) mantissa += separator + part;
-    return WithSignAndBlanks(random, mantissa + ExponentPart(random, decimal.exponent + fraction));
+    const std::string number = mantissa + ExponentPart(random, decimal.exponent + fraction);
+    if (!negative) return WithSignAndBlanks(random, number);
+    return Blanks(random) + (*negative ? "-" : random.Chance(0.3) ? "+" : "") + number + Blanks(random);
 }
 
 std::string NumberText(RandomSource& random, char separator) {

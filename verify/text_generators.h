@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@ struct Decimal {
     long exponent = 0;
 };
 
+// `count` random digits, the first of them not 0 when `firstNonZero`.
+std::string RandomDigits(RandomSource& random, std::size_t count, bool firstNonZero);
+
 // The first `count` significant digits of a value (count 1 to 60), rounded
-// to nearest; finite non-zero values only.
+// to nearest; finite non-zero values of any precision.
 Decimal DecimalOf(const Extended& value, int count);
+Decimal DecimalOf(mpfr_srcptr value, int count);
 
 // The exact decimal of the midpoint between a finite positive value and the
 // next extended value up.
@@ -25,8 +30,9 @@ Decimal MidpointAfter(const Extended& value);
 // A text that the grammar accepts for digits x 10^exponent (unless the
 // exponent cannot be written within 4999), in a random layout: separator
 // placement, leading and trailing zeros, e or E, exponent sign and leading
-// zeros, blanks and a sign.
-std::string LayOut(RandomSource& random, const Decimal& decimal, char separator);
+// zeros, blanks and a sign (random, or minus exactly when `negative`).
+std::string LayOut(RandomSource& random, const Decimal& decimal, char separator,
+                   std::optional<bool> negative = std::nullopt);
 
 // Valid number texts of every size, from 0 to beyond the extended range.
 std::string NumberText(RandomSource& random, char separator);

@@ -2,17 +2,12 @@
 
 #include <string>
 
+#include "verify/text_generators.h"
+
 namespace quantivo::verify {
 namespace {
 
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
-
-std::string RandomDigits(RandomSource& random, std::size_t count) {
-    std::string digits(count, '0');
-    for (char& d : digits) d = static_cast<char>('0' + random.Between(0, 9));
-    if (count > 0 && digits[0] == '0') digits[0] = '1';
-    return digits;
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ Encoding RandomEncoding(RandomSource& random) {
 
 Encoding TieEncoding(RandomSource& random, int precision) {
     std::string digits = random.Chance(0.1) ? std::string(static_cast<std::size_t>(precision), '9')
-                                            : RandomDigits(random, static_cast<std::size_t>(precision));
+                                            : RandomDigits(random, static_cast<std::size_t>(precision), true);
     digits += '5';
     switch (random.Between(0, 3)) {
         case 0: break;
@@ -69,7 +64,7 @@ Encoding TieEncoding(RandomSource& random, int precision) {
                 "1";
             break;
         case 2: digits.back() = '4', digits += std::string(static_cast<std::size_t>(random.Between(1, 14)), '9'); break;
-        default: digits += RandomDigits(random, static_cast<std::size_t>(random.Between(1, 3)));
+        default: digits += RandomDigits(random, static_cast<std::size_t>(random.Between(1, 3)), false);
     }
     const long magnitude = random.Chance(0.4) ? random.Between(-20, 20) : random.Between(-4931, 4932);
     Encoding e = Encode(NearestToDecimal(digits, magnitude - static_cast<long>(digits.size())));
