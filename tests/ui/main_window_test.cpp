@@ -3,6 +3,7 @@
 // outcome and its boxes, the keyboard and a locale change.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
@@ -114,6 +115,36 @@ private slots:
         const QString longText(100000, QLatin1Char('1'));
         Form1->Edit1->setText(longText);
         QCOMPARE(Form1->Edit1->text().size(), longText.size());
+    }
+
+    void aLongPastedTextIsConvertedOrRefusedWhole() {
+        // A million characters and more, pasted with the keyboard: none is
+        // cut off on the way in, and the rules read the whole text.
+        auto paste = [](const QString& text) {
+            Form1->Edit1->setFocus();
+            Form1->Edit1->clear();
+            QApplication::clipboard()->setText(text);
+            QTest::keySequence(Form1->Edit1, QKeySequence::Paste);
+            QVERIFY(Form1->Edit1->text() == text);
+        };
+        ChooseCategoryAndUnits(kLength, 1, 4);
+        paste(QString(1'000'000, QLatin1Char('0')) + QLatin1Char('2'));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+
+        ChooseCategoryAndUnits(kLength, 1, 1);
+        const QString padded = QString(600'000, QLatin1Char(' ')) + QLatin1Char('2') + QString(600'000, QLatin1Char(' '));
+        paste(padded);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QVERIFY(Form1->Edit2->text() == padded);  // the identity result is the text as pasted
+
+        paste(QString(1'000'000, QLatin1Char('5')) + QLatin1Char('x'));
+        ModalWatch watch;
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QVERIFY(watch.Box().has_value());
+        QCOMPARE(watch.Box()->text, kBadNumber);
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Edit2->text(), QString());
     }
 
     void everyMouseClickOnTheListReloadsTheUnits() {
