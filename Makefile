@@ -35,6 +35,14 @@ bench: bench-deps
 	cmake --build --preset bench
 	@bash bench/run_benchmarks.sh build-bench
 
+# Texts of millions of characters through the engine, the converter and
+# the main window: time per length and the ratio between lengths.
+.PHONY: bench-long
+bench-long: bench-deps deps
+	cmake --preset bench-long
+	cmake --build --preset bench-long
+	@bash bench/long_input_bench.sh build-bench-long
+
 # The engine under libFuzzer (clang): each target for FUZZ_SECONDS on a copy
 # of its corpus in build-fuzz/corpus/; fuzz-smoke is the short run for CI.
 FUZZ_SECONDS ?= 600
@@ -67,4 +75,4 @@ package: deps
 	cd build-release && cpack -G DEB
 
 clean:
-	rm -rf build build-debug build-release build-fuzz build-sanitize
+	rm -rf build build-debug build-release build-fuzz build-sanitize build-bench-long
