@@ -160,6 +160,20 @@ private slots:
         QCOMPARE(Form1->ComboBox2->currentText(), QStringLiteral("Meter"));
     }
 
+    void controlNeverTakesTheCategoryAway() {
+        // The list keeps one selection: Ctrl+click and Ctrl+Space on the
+        // selected entry leave it selected, and the click reloads the units.
+        ClickCategory(kLength);
+        Form1->ComboBox1->setCurrentIndex(3);
+        QListWidgetItem* item = Form1->ListBox1->item(kLength);
+        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          Form1->ListBox1->visualItemRect(item).center());
+        QCOMPARE(Form1->ListBox1->SelectedIndex(), kLength);
+        QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
+        QTest::keyClick(Form1->ListBox1, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(Form1->ListBox1->SelectedIndex(), kLength);
+    }
+
     void keyboardSelectionReloadsTheUnits() {
         Form1->ListBox1->setFocus();
         QTest::keyClick(Form1->ListBox1, Qt::Key_Down);
