@@ -68,6 +68,12 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --preset sanitize
 
+# The window tests and the real program end to end under valgrind memcheck,
+# with third-party reports suppressed in tests/memcheck/valgrind.supp.
+.PHONY: test-memcheck
+test-memcheck: build
+	@bash tests/memcheck/run_memcheck.sh build
+
 # The Debian package, built in Release: build-release/quantivo_*.deb
 package: deps
 	cmake --preset release

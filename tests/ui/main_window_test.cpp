@@ -10,6 +10,7 @@
 
 #include "core/messages.h"
 #include "tests/ui/modal_watch.h"
+#include "tests/ui/under_valgrind.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/toolkit/message_boxes.h"
 
@@ -283,6 +284,7 @@ private slots:
     }
 
     void anOverflowGetsTheDefaultFailureBox() {
+        if (UnderValgrind()) QSKIP("valgrind computes long doubles at double precision");
         ChooseCategoryAndUnits(0, 0, 6);  // Sq. m to Barn, factor 1e28
         ConvertTyped(QStringLiteral("1e4900"));
         QCOMPARE(Form1->Edit2->text(), QStringLiteral("1.000E+4928"));
