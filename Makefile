@@ -43,6 +43,14 @@ bench: bench-deps
 	cmake --build --preset bench
 	@bash bench/run_benchmarks.sh build-bench
 
+# Texts of millions of characters through the engine, the converter and
+# the main window: time per length and the ratio between lengths.
+.PHONY: bench-long
+bench-long: bench-deps deps
+	cmake --preset bench-long
+	cmake --build --preset bench-long
+	@bash bench/long_input_bench.sh build-bench-long
+
 # The engine under libFuzzer (clang): each target for FUZZ_SECONDS on a copy
 # of its corpus in build-fuzz/corpus/; fuzz-smoke is the short run for CI.
 FUZZ_SECONDS ?= 600
@@ -68,6 +76,12 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --preset sanitize
 
+# The window tests and the real program end to end under valgrind memcheck,
+# with third-party reports suppressed in tests/memcheck/valgrind.supp.
+.PHONY: test-memcheck
+test-memcheck: build
+	@bash tests/memcheck/run_memcheck.sh build
+
 # The Debian package, built in Release: build-release/quantivo_*.deb
 package: deps
 	cmake --preset release
@@ -75,4 +89,4 @@ package: deps
 	cd build-release && cpack -G DEB
 
 clean:
-	rm -rf build build-debug build-release build-fuzz build-sanitize
+	rm -rf build build-debug build-release build-fuzz build-sanitize build-bench-long

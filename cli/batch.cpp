@@ -82,12 +82,16 @@ bool RunBatch(std::FILE* in, std::FILE* out) {
         const bool atEnd = got == 0;
 
         const std::string_view data(buffer.data(), buffer.size());
+        // The kept bytes hold no line feed: search only the new ones, so a
+        // line longer than many chunks is still scanned once.
         std::size_t lineEnd;
-        while ((lineEnd = data.find('\n', lineStart)) != std::string_view::npos) {
+        std::size_t searchFrom = kept;
+        while ((lineEnd = data.find('\n', searchFrom)) != std::string_view::npos) {
             std::string_view line = data.substr(lineStart, lineEnd - lineStart);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             ConvertBatchLine(line, pending);
             lineStart = lineEnd + 1;
+            searchFrom = lineStart;
             if (pending.size() >= kFlushThreshold) ok = Flush(pending, out) && ok;
         }
         if (atEnd) {

@@ -165,6 +165,21 @@ TEST(CliTest, BatchStreamsManyLines) {
     EXPECT_TRUE(run.out == expected) << "outputs differ";
 }
 
+TEST(CliTest, BatchReadsLinesLongerThanManyReadChunks) {
+    // Texts of a million characters and more, each spanning many reads of
+    // standard input, between short lines.
+    const std::string padded = std::string(1'500'000, ' ') + "2" + std::string(1'500'000, ' ');
+    const std::string input = "11\t1\t4\t" + std::string(1'000'000, '0') + "2\n" +
+                              "22\t0\t1\t100\n" +
+                              "11\t1\t4\t" + std::string(2'000'000, '5') + "x\n" +
+                              "11\t1\t1\t" + padded + "\r\n" +
+                              "11\t1\t4\t" + std::string(1'000'000, '9');
+    const ProgramRun run = Convert({"--batch"}, input);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out == "Converted\t6.562E+0\nConverted\t212\nBadNumber\nConverted\t" + padded + "\nBadNumber\n")
+        << run.out.substr(0, 200);
+}
+
 TEST(CliTest, BatchUsesTheGivenSeparator) {
     const ProgramRun run = Convert({"--separator", ",", "--batch"}, "22\t0\t1\t37,5\n22\t0\t1\t37.5\n");
     EXPECT_EQ(run.out, "Converted\t99,5\nBadNumber\n");

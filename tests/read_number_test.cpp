@@ -126,6 +126,16 @@ TEST_F(ReadNumberTest, LongTextsAreReadWhole) {
     EXPECT_EQ(ReadNumber("0." + std::string(6000, '0') + "1"), 0.0L);  // 10^-6001 scales to 0
 }
 
+TEST_F(ReadNumberTest, LongTextsAreRefusedWhole) {
+    // A fault at the very end of a million characters still refuses the
+    // text, and a million digits overflow rather than saturate.
+    EXPECT_FALSE(TryReadNumber(std::string(1'000'000, '5') + "x").has_value());
+    EXPECT_FALSE(TryReadNumber(std::string(1'000'000, ' ')).has_value());
+    EXPECT_FALSE(TryReadNumber(std::string(1'000'000, ' ') + "- 5").has_value());
+    EXPECT_FALSE(TryReadNumber(std::string(1'000'000, '9')).has_value());
+    EXPECT_FALSE(TryReadNumber("1." + std::string(1'000'000, '0')).has_value());  // N = 10^1000000
+}
+
 // The x87 control word and status flags around a read.
 unsigned short X87ControlWord() {
     unsigned short word;

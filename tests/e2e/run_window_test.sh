@@ -2,7 +2,9 @@
 # End to end: the real program in a private X server. Converts 2 Meter to
 # Foot with the keyboard alone, reads the result back through the
 # clipboard, closes the window and checks that the program ends.
-# Usage: run_window_test.sh PROGRAM CLOSE-WINDOW-HELPER
+# Usage: run_window_test.sh PROGRAM CLOSE-WINDOW-HELPER [RUNNER...]
+# A RUNNER command (such as valgrind with its options) starts the program;
+# E2E_PATIENCE gives the seconds to wait for its window and for its end.
 set -euo pipefail
 
 if [ -z "${QUANTIVO_E2E_INSIDE:-}" ]; then
@@ -12,14 +14,16 @@ fi
 
 program=$1
 close_window=$2
+runner=("${@:3}")
+patience=${E2E_PATIENCE:-20}
 export QT_QPA_PLATFORM=xcb
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$program" &
+"${runner[@]}" "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1)
+window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1)
 [ -n "$window" ] || fail "the main window did not appear"
 xdotool windowfocus --sync "$window"
 sleep 0.3
@@ -35,12 +39,18 @@ keys Tab
 xdotool type --delay 40 2
 keys Return
 keys Tab ctrl+a ctrl+c   # the result box, then copy its text
-result=$(timeout 5 xclip -o -selection clipboard || true)
+# A slow program may not have copied yet: read until the text is there.
+result=
+for _ in $(seq $((patience * 10))); do
+  result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$result" = "6.562E+0" ] && break
+  sleep 0.1
+done
 [ "$result" = "6.562E+0" ] || fail "expected 6.562E+0 in the result box, read '$result'"
 
 "$close_window" "$window"
 # Generous: a loaded machine may take a while to tear the program down.
-for _ in $(seq 200); do
+for _ in $(seq $((patience * 10))); do
   kill -0 $pid 2>/dev/null || break
   sleep 0.1
 done

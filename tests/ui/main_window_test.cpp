@@ -3,12 +3,14 @@
 // outcome and its boxes, the keyboard and a locale change.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
 
 #include "core/messages.h"
 #include "tests/ui/modal_watch.h"
+#include "tests/ui/under_valgrind.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/toolkit/message_boxes.h"
 
@@ -116,6 +118,36 @@ private slots:
         QCOMPARE(Form1->Edit1->text().size(), longText.size());
     }
 
+    void aLongPastedTextIsConvertedOrRefusedWhole() {
+        // A million characters and more, pasted with the keyboard: none is
+        // cut off on the way in, and the rules read the whole text.
+        auto paste = [](const QString& text) {
+            Form1->Edit1->setFocus();
+            Form1->Edit1->clear();
+            QApplication::clipboard()->setText(text);
+            QTest::keySequence(Form1->Edit1, QKeySequence::Paste);
+            QVERIFY(Form1->Edit1->text() == text);
+        };
+        ChooseCategoryAndUnits(kLength, 1, 4);
+        paste(QString(1'000'000, QLatin1Char('0')) + QLatin1Char('2'));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+
+        ChooseCategoryAndUnits(kLength, 1, 1);
+        const QString padded = QString(600'000, QLatin1Char(' ')) + QLatin1Char('2') + QString(600'000, QLatin1Char(' '));
+        paste(padded);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QVERIFY(Form1->Edit2->text() == padded);  // the identity result is the text as pasted
+
+        paste(QString(1'000'000, QLatin1Char('5')) + QLatin1Char('x'));
+        ModalWatch watch;
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QVERIFY(watch.Box().has_value());
+        QCOMPARE(watch.Box()->text, kBadNumber);
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Edit2->text(), QString());
+    }
+
     void everyMouseClickOnTheListReloadsTheUnits() {
         Form1->ComboBox1->setCurrentIndex(3);
         Form1->ComboBox2->setCurrentIndex(5);
@@ -127,6 +159,20 @@ private slots:
         QCOMPARE(Form1->ComboBox1->count(), 15);
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Centimeter"));
         QCOMPARE(Form1->ComboBox2->currentText(), QStringLiteral("Meter"));
+    }
+
+    void controlNeverTakesTheCategoryAway() {
+        // The list keeps one selection: Ctrl+click and Ctrl+Space on the
+        // selected entry leave it selected, and the click reloads the units.
+        ClickCategory(kLength);
+        Form1->ComboBox1->setCurrentIndex(3);
+        QListWidgetItem* item = Form1->ListBox1->item(kLength);
+        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          Form1->ListBox1->visualItemRect(item).center());
+        QCOMPARE(Form1->ListBox1->SelectedIndex(), kLength);
+        QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
+        QTest::keyClick(Form1->ListBox1, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(Form1->ListBox1->SelectedIndex(), kLength);
     }
 
     void keyboardSelectionReloadsTheUnits() {
@@ -238,6 +284,7 @@ private slots:
     }
 
     void anOverflowGetsTheDefaultFailureBox() {
+        if (UnderValgrind()) QSKIP("valgrind computes long doubles at double precision");
         ChooseCategoryAndUnits(0, 0, 6);  // Sq. m to Barn, factor 1e28
         ConvertTyped(QStringLiteral("1e4900"));
         QCOMPARE(Form1->Edit2->text(), QStringLiteral("1.000E+4928"));

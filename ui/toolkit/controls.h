@@ -57,6 +57,10 @@ signals:
     void Click();
 
 protected:
+    // A list box of one selection: a click or key on an entry selects it,
+    // and Ctrl does not take the selection away as Qt's list would.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

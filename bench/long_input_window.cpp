@@ -1,0 +1,106 @@
+// The main window on texts of one to eight million characters, on the
+// offscreen platform: pasting a text into the input box, then pressing
+// Convert (Meter to Foot, and Meter to Meter, which copies the text into
+// the result box). Each step is timed with the window repainted, so the
+// line edit's layout of the text is part of the figure. The warning box of
+// a refused text is closed at once by a timer inside its event loop.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "bench/long_texts.h"
+#include "bench/sweep_table.h"
+#include "core/decimal_separator.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/toolkit/style.h"
+
+namespace {
+
+using namespace quantivo;
+
+constexpr int kRuns = 3;  // each run lays the text out anew, so keep them few
+constexpr int kLength = 11, kMeter = 1, kFoot = 4;
+
+void ChooseUnits(int to) {
+    Form1->ListBox1->Select(kLength);
+    Form1->ListBox1Click(nullptr);
+    Form1->ComboBox1->Select(kMeter);
+    Form1->ComboBox2->Select(to);
+}
+
+void Paste(const QString& text) {
+    Form1->Edit1->clear();
+    QApplication::clipboard()->setText(text);
+    Form1->Edit1->setFocus();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(new toolkit::TStyle);
+    SetDecimalSeparator('.');
+    auto form1 = std::make_unique<TForm1>();
+    Form1 = form1.get();
+    auto form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    auto form3 = std::make_unique<TForm3>();
+    Form3 = form3.get();
+    Form1->show();
+    QApplication::processEvents();
+
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(0);
+
+    bench::PrintSweepHeader("window");
+    for (const bench::LongTextKind& kind : bench::kLongTextKinds) {
+        bench::Sweep("paste into the input box", kind.name, [&](std::size_t length) {
+            const QString text = QString::fromLatin1(bench::LongText(kind.name, length));
+            double best = 1e300;
+            for (int r = 0; r < kRuns; ++r) {
+                Paste(text);
+                best = std::min(best, bench::BestMilliseconds(1, [] {
+                                    Form1->Edit1->paste();
+                                    Form1->repaint();
+                                }));
+                if (Form1->Edit1->text().size() != text.size()) std::abort();  // cut short
+            }
+            return best;
+        });
+    }
+    for (const int to : {kFoot, kMeter}) {
+        for (const bench::LongTextKind& kind : bench::kLongTextKinds) {
+            bench::Sweep(to == kFoot ? "Convert Meter->Foot" : "Convert Meter->Meter", kind.name, [&](std::size_t length) {
+                const QString text = QString::fromLatin1(bench::LongText(kind.name, length));
+                ChooseUnits(to);
+                double best = 1e300;
+                for (int r = 0; r < kRuns; ++r) {
+                    Form1->Edit1->setText(text);
+                    Form1->Edit2->clear();
+                    Form1->repaint();
+                    best = std::min(best, bench::BestMilliseconds(1, [] {
+                                        Form1->Button1->click();
+                                        Form1->repaint();
+                                    }));
+                    // A refused text empties both boxes; an identity shows the text.
+                    const qsizetype shown = Form1->Edit2->text().size();
+                    if (!kind.accepted ? shown != 0 : (to == kMeter && shown != text.size())) std::abort();
+                }
+                return best;
+            });
+        }
+    }
+    return 0;
+}
