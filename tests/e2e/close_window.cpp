@@ -37,8 +37,14 @@ int main(int argc, char** argv) {
     message.type = Atom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // Checked, so the server has delivered the message before we hang up:
+    // closing the connection with the request still unread can drop it.
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&message)));
+    const int status = error != nullptr ? 1 : 0;
+    if (error != nullptr) std::fprintf(stderr, "close_window: X error %d\n", error->error_code);
+    std::free(error);
     xcb_disconnect(connection);
-    return 0;
+    return status;
 }
