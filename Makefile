@@ -25,7 +25,8 @@ run: build
 	./build/app/quantivo
 
 # Timings only, never part of the tests: installs what the benchmarks need,
-# builds the bench preset, runs both benchmarks and prints one table.
+# builds the bench preset (Release, with the desktop program), runs the
+# benchmarks and prints one table.
 .PHONY: bench bench-deps
 bench-deps:
 	@bash scripts/install-bench-deps.sh
