@@ -33,7 +33,8 @@ run: build
 	./build/app/quantivo
 
 # Timings only, never part of the tests: installs what the benchmarks need,
-# builds the bench preset, runs both benchmarks and prints one table.
+# builds the bench preset (Release, with the desktop program), runs the
+# benchmarks and prints one table.
 .PHONY: bench bench-deps
 bench-deps:
 	@bash scripts/install-bench-deps.sh
@@ -47,9 +48,9 @@ bench: bench-deps
 # the main window: time per length and the ratio between lengths.
 .PHONY: bench-long
 bench-long: bench-deps deps
-	cmake --preset bench-long
-	cmake --build --preset bench-long
-	@bash bench/long_input_bench.sh build-bench-long
+	cmake --preset bench
+	cmake --build --preset bench
+	@bash bench/long_input_bench.sh build-bench
 
 # The engine under libFuzzer (clang): each target for FUZZ_SECONDS on a copy
 # of its corpus in build-fuzz/corpus/; fuzz-smoke is the short run for CI.
@@ -89,4 +90,4 @@ package: deps
 	cd build-release && cpack -G DEB
 
 clean:
-	rm -rf build build-debug build-release build-fuzz build-sanitize build-bench-long
+	rm -rf build build-debug build-release build-fuzz build-sanitize build-bench

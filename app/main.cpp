@@ -7,13 +7,13 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/toolkit/after_first_frame.h"
 #include "ui/toolkit/application_icon.h"
 #include "ui/toolkit/style.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
-    QApplication::setWindowIcon(toolkit::ApplicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();
 
@@ -27,5 +27,8 @@ int main(int argc, char** argv) {
     Form3 = form3.get();
 
     Form1->show();
+    // The icon is for the window manager and the task bar; the window
+    // appears without waiting for its pictures to be decoded and sent.
+    toolkit::AfterFirstFrame(Form1, [] { QApplication::setWindowIcon(toolkit::ApplicationIcon()); });
     return QApplication::exec();
 }

@@ -10,13 +10,13 @@
 # million-character TEXT argument cannot even be passed to it; the script
 # shows that once.
 #
-# Usage: bench/long_input_bench.sh [BUILD_DIR]   (default build-bench-long;
-# the window's turn needs a build with the desktop program, as that preset
+# Usage: bench/long_input_bench.sh [BUILD_DIR]   (default build-bench;
+# the window's turn needs a build with the desktop program, as the bench preset
 # has). The window's turn takes a few minutes: the line edit lays out the
 # whole text for each paste and repaint.
 set -euo pipefail
 
-build=${1:-build-bench-long}
+build=${1:-build-bench}
 engine="$build/bench/quantivo_long_input_engine"
 window="$build/bench/quantivo_long_input_window"
 convert="$build/cli/quantivo-convert"
@@ -71,5 +71,5 @@ if [ -x "$window" ]; then
   echo "== Main window (offscreen) =="
   QT_QPA_PLATFORM=offscreen "${pin[@]}" "$window" 2> "$work/window.err" || { cat "$work/window.err" >&2; exit 1; }
 else
-  echo "no $window: build the bench-long preset for the window's turn"
+  echo "no $window: build the bench preset for the window's turn"
 fi

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs both benchmarks of a built bench preset and prints one table:
+# Runs the benchmarks of a built bench preset and prints one table:
 # figure, floor or peer, ratio.
 #
 # Usage: bench/run_benchmarks.sh [BUILD_DIR]   (default build-bench)
@@ -20,6 +20,12 @@ echo
 echo "== Batch converter =="
 bash "$here/batch_bench.sh" "$build" | tee -a "$out"
 echo
+echo "== Start-up of the desktop program =="
+bash "$here/startup_bench.sh" "$build" | tee -a "$out"
+echo
+echo "== One-shot conversion =="
+bash "$here/oneshot_bench.sh" "$build" | tee -a "$out"
+echo
 
 awk -F'\t' '
   function row(figure, peer, ratio, verdict) { printf "%-44s %-40s %s\n", figure, peer, ratio (verdict == "" ? "" : "  " verdict) }
@@ -29,7 +35,7 @@ awk -F'\t' '
     engine[$2] = $3; peer[$2] = $4 " " $5; ratio[$2] = substr($6, 7); verdicts[$2] = verdict; order[++n] = $2
     next
   }
-  $1 == "RESULT" { v[$2] = $3 }
+  $1 == "RESULT" { v[$2] = $3; lo[$2] = $4; hi[$2] = $5 }
   END {
     row("Figure", "Floor or peer", "Ratio")
     row("------", "-------------", "-----")
@@ -42,5 +48,24 @@ awk -F'\t' '
     if ("ratio_vs_units" in v) {
       r = v["ratio_vs_units"]
       row("batch, m->ft: " v["batch_pair_values_per_second"] " values/s", "GNU units " v["units_values_per_second"] " values/s", r "x  (target >= 100x: " (r >= 100 ? "met)" : "missed)"))
+    }
+    if ("startup_ms" in v) {
+      r = v["startup_ms"] / v["startup_floor_ms"]
+      row("start-up to window: " v["startup_ms"] " ms (" lo["startup_ms"] "-" hi["startup_ms"] ")",
+          "bare Qt dialog " v["startup_floor_ms"] " ms (" lo["startup_floor_ms"] "-" hi["startup_floor_ms"] ")",
+          sprintf("%.2f", r) "  (target <= 1.10: " (r <= 1.10 ? "met)" : "missed)"))
+      r = v["startup_rss_mib"] / v["startup_floor_rss_mib"]
+      row("memory 1 s after: " v["startup_rss_mib"] " MiB", "bare Qt dialog " v["startup_floor_rss_mib"] " MiB",
+          sprintf("%.2f", r) "  (target <= 1.10: " (r <= 1.10 ? "met)" : "missed)"))
+    }
+    if ("oneshot_ms" in v) {
+      r = v["oneshot_ms"] / v["oneshot_do_nothing_ms"]
+      row("one-shot convert: " v["oneshot_ms"] " ms", "do-nothing C++ " v["oneshot_do_nothing_ms"] " ms",
+          sprintf("%.2f", r) "  (target <= 1.50: " (r <= 1.5 ? "met)" : "missed)"))
+    }
+    if ("oneshot_units_ms" in v) {
+      r = v["oneshot_units_ms"] / v["oneshot_ms"]
+      row("one-shot convert: " v["oneshot_ms"] " ms", "units -t: " v["oneshot_units_ms"] " ms",
+          sprintf("%.1f", r) "x faster  (target >= 5x: " (r >= 5 ? "met)" : "missed)"))
     }
   }' "$out"

@@ -8,6 +8,7 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <clocale>
+#include <vector>
 
 #include "core/convert.h"
 #include "core/decimal_separator.h"
@@ -16,6 +17,7 @@
 #include "ui/Unit3.h"
 #include "ui/toolkit/guarded.h"
 #include "ui/toolkit/message_boxes.h"
+#include "ui/toolkit/widest_text.h"
 
 TForm1* Form1 = nullptr;
 quantivo::CategoryNameArray CategoryNames;
@@ -125,15 +127,14 @@ double TForm1::FitForFonts() const {
     };
     for (const toolkit::TButton* button : {Button1, Button2, Button3, Button4}) need(button->sizeHint().width(), 159);
 
-    int widestUnit = 0, widestCategory = 0;
+    std::vector<std::string_view> categoryNames, unitTexts;
     for (const quantivo::Category& category : quantivo::Categories()) {
-        widestCategory = std::max(widestCategory, metrics.horizontalAdvance(FromLatin1(category.name)));
-        for (const auto& texts : {category.fromTexts, category.toTexts}) {
-            for (const std::string_view text : texts) {
-                widestUnit = std::max(widestUnit, metrics.horizontalAdvance(FromLatin1(text)));
-            }
-        }
+        categoryNames.push_back(category.name);
+        unitTexts.insert(unitTexts.end(), category.fromTexts.begin(), category.fromTexts.end());
+        unitTexts.insert(unitTexts.end(), category.toTexts.begin(), category.toTexts.end());
     }
+    const int widestCategory = toolkit::WidestLatin1TextWidth(font(), categoryNames);
+    const int widestUnit = toolkit::WidestLatin1TextWidth(font(), unitTexts);
     QStyleOptionComboBox option;
     option.initFrom(ComboBox1);
     const QSize comboNeeds = ComboBox1->style()->sizeFromContents(

@@ -1,6 +1,8 @@
 #include "ui/Unit2.h"
 
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "ui/toolkit/guarded.h"
 
@@ -87,7 +89,14 @@ QString JoinLines(const char* const (&lines)[N]) {
 
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& text, const QString& name) {
     auto* memo = new QPlainTextEdit(parent);
-    memo->setPlainText(text);
+    // The text goes into a document before the memo gets it: written into
+    // the memo's own, it would have the memo lay out its first lines at
+    // once to place the cursor, which can wait for the first showing.
+    auto* document = new QTextDocument(memo);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDefaultFont(memo->font());
+    document->setPlainText(text);
+    memo->setDocument(document);
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTest>
 
 #include "tests/ui/modal_watch.h"
@@ -90,6 +92,28 @@ private slots:
             QCOMPARE(Form2->Memo1->toPlainText(), before);
             modal->close();
         });
+    }
+
+    void theMemosOpenAtTheStartOfTheirTextsInTheWindowFont() {
+        struct Opened {
+            int cursor;
+            int scrolled;
+            QFont font;
+        };
+        std::vector<Opened> opened;
+        auto record = [&](QWidget* modal) {
+            QPlainTextEdit* memo = Form2->Memo1->isVisible() ? Form2->Memo1 : Form2->Memo2;
+            opened.push_back({memo->textCursor().position(), memo->verticalScrollBar()->value(), memo->document()->defaultFont()});
+            modal->close();
+        };
+        OpenWith(Form1->Button2, record);
+        OpenWith(Form1->Button4, record);
+        QCOMPARE(opened.size(), 2u);
+        for (const Opened& o : opened) {
+            QCOMPARE(o.cursor, 0);
+            QCOMPARE(o.scrolled, 0);
+            QCOMPARE(o.font, Form2->font());
+        }
     }
 
     void constantsWindowKeys() {

@@ -1,5 +1,7 @@
 #include "ui/toolkit/application_icon.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 // The resources of a static library are registered only when something
@@ -15,7 +17,11 @@ QIcon ApplicationIcon() {
 
     QIcon icon;
     for (const int size : {16, 32, 48, 256}) {
-        icon.addFile(QStringLiteral(":/icons/quantivo-%1.png").arg(size), QSize(size, size));
+        // Read as PNG by Qt's own reader: left to guess, Qt would first
+        // load every image-format plug-in to ask each whether it reads PNG.
+        QImageReader reader(QStringLiteral(":/icons/quantivo-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

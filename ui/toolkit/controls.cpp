@@ -104,7 +104,9 @@ void TListBox::ReportIfMoved(int rowBefore) {
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // No size-adjust policy: the box has a fixed place and size, and
+    // setting one would build the drop-down list's popup at once rather
+    // than when the list first drops down.
 }
 
 void TComboBox::Clear() { clear(); }
