@@ -11,7 +11,7 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
 pin=()
-if command -v taskset >/dev/null 2>&1; then pin=(taskset -c 0); fi
+if command -v taskset >/dev/null 2>&1; then pin=(taskset -c ${BENCH_CORE:-0}); fi
 
 echo "== Engine (Google Benchmark) =="
 "${pin[@]}" "$build/bench/quantivo_engine_bench" --benchmark_repetitions=5 \

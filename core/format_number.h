@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quantivo {
@@ -13,5 +14,13 @@ std::string FormatExponent(long double value, int precision);
 // value is below 10^precision and at least 0.0001 (212, 0.0001, -17.7777),
 // else 1.8E20 / 1E-5, with no exponent sign for positive exponents.
 std::string FormatGeneral(long double value, int precision);
+
+// The longest text of either format.
+inline constexpr std::size_t kMaxFormattedLength = 32;
+
+// The same texts written into `out`, which holds kMaxFormattedLength
+// characters; they return the length written, with no terminating zero.
+std::size_t FormatExponentInto(long double value, int precision, char* out);
+std::size_t FormatGeneralInto(long double value, int precision, char* out);
 
 }  // namespace quantivo

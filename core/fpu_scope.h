@@ -21,4 +21,8 @@ private:
     unsigned short savedControlWord_;
 };
 
+// Clears the x87 status flags, touching the unit only when one is set:
+// clearing is slow, reading the status is not.
+void ClearFloatingPointFlags();
+
 }  // namespace quantivo

@@ -1,5 +1,6 @@
 #include "core/power_of_ten.h"
 
+#include <array>
 #include <limits>
 
 namespace quantivo {
@@ -24,6 +25,17 @@ constexpr long double T2[10] = {
     1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
 };
 
+template <std::size_t N>
+std::array<ExactExtended, N> ExactEntries(const long double (&table)[N]) {
+    std::array<ExactExtended, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) entries[i] = *ExactExtended::Of(table[i]);
+    return entries;
+}
+
+const std::array<ExactExtended, 32> kExactT0 = ExactEntries(T0);
+const std::array<ExactExtended, 16> kExactT1 = ExactEntries(T1);
+const std::array<ExactExtended, 10> kExactT2 = ExactEntries(T2);
+
 }  // namespace
 
 long double ScaleByPowerOfTen(long double value, long long n) {
@@ -44,6 +56,26 @@ long double ScaleByPowerOfTen(long double value, long long n) {
         if (k > 0) value *= T1[k];
         if (m > 0) value *= T2[m];
     }
+    return value;
+}
+
+std::optional<ExactExtended> ScaleExactlyByPowerOfTen(ExactExtended value, long long n) {
+    const bool down = n < 0;
+    const long long magnitude = down ? -n : n;
+    const int j = static_cast<int>(magnitude % 32);
+    const int k = static_cast<int>(magnitude / 32 % 16);
+    const auto m = static_cast<int>(magnitude / 512);
+    if (m > 9) return std::nullopt;
+    const auto step = [down](ExactExtended v, const ExactExtended& entry) {
+        return down ? DivideExactly(v, entry) : MultiplyExactly(v, entry);
+    };
+    // T0[0] is 1: a step by it is exact, as on the x87.
+    if (j > 0) value = step(value, kExactT0[static_cast<std::size_t>(j)]);
+    if (!value.IsNormal()) return std::nullopt;
+    if (k > 0) value = step(value, kExactT1[static_cast<std::size_t>(k)]);
+    if (!value.IsNormal()) return std::nullopt;
+    if (m > 0) value = step(value, kExactT2[static_cast<std::size_t>(m)]);
+    if (!value.IsNormal()) return std::nullopt;
     return value;
 }
 
