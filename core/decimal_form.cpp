@@ -140,6 +140,32 @@ void WriteDigits(std::uint64_t value, int count, char* out) {
     if (i == 1) out[0] = static_cast<char>('0' + value);
 }
 
+// Rounds the 18 digits to `precision` (2 to 18) digits.
+DecimalForm FormOf(const EighteenDigits& scaled, bool negative, int precision) {
+    DecimalForm form;
+    form.negative = negative;
+    form.exponent = scaled.exponent;
+    // The first `precision` of the 18 digits, rounded half up on the digit
+    // after them: a carry through all nines leaves 10^precision, which is
+    // the single digit 1 one place higher.
+    std::uint64_t kept = scaled.s;
+    if (precision < 18) {
+        kept = scaled.s / kPowersOfTen[18 - precision];
+        const std::uint64_t next = scaled.s / kPowersOfTen[17 - precision] % 10;
+        if (next >= 5) ++kept;
+    }
+    int count = precision;
+    if (kept == kPowersOfTen[precision]) {
+        kept = 1;
+        count = 1;
+        ++form.exponent;
+    }
+    WriteDigits(kept, count, form.digits);
+    while (count > 0 && form.digits[count - 1] == '0') --count;
+    form.digitCount = count;
+    return form;
+}
+
 }  // namespace
 
 DecimalForm ToDecimalForm(long double value, int precision) {
@@ -165,28 +191,14 @@ DecimalForm ToDecimalForm(long double value, int precision) {
 
     std::optional<EighteenDigits> scaled = ScaleToEighteenDigitsExactly({bits.significand, binaryExponent});
     if (!scaled) scaled = ScaleToEighteenDigits(magnitudeBits.ToValue(), bits.significand, binaryExponent);
+    return FormOf(*scaled, bits.negative, precision);
+}
 
-    form.negative = bits.negative;
-    form.exponent = scaled->exponent;
-    // The first `precision` of the 18 digits, rounded half up on the digit
-    // after them: a carry through all nines leaves 10^precision, which is
-    // the single digit 1 one place higher.
-    std::uint64_t kept = scaled->s;
-    if (precision < 18) {
-        kept = scaled->s / kPowersOfTen[18 - precision];
-        const std::uint64_t next = scaled->s / kPowersOfTen[17 - precision] % 10;
-        if (next >= 5) ++kept;
-    }
-    int count = precision;
-    if (kept == kPowersOfTen[precision]) {
-        kept = 1;
-        count = 1;
-        ++form.exponent;
-    }
-    WriteDigits(kept, count, form.digits);
-    while (count > 0 && form.digits[count - 1] == '0') --count;
-    form.digitCount = count;
-    return form;
+DecimalForm ToDecimalForm(ExactExtended magnitude, bool negative, int precision) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    std::optional<EighteenDigits> scaled = ScaleToEighteenDigitsExactly(magnitude);
+    if (!scaled) scaled = ScaleToEighteenDigits(magnitude.ToValue(), magnitude.significand, magnitude.exponent);
+    return FormOf(*scaled, negative, precision);
 }
 
 }  // namespace quantivo

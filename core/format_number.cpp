@@ -51,11 +51,7 @@ const char* SpecialText(const DecimalForm& form) {
     return nullptr;
 }
 
-}  // namespace
-
-std::size_t FormatExponentInto(long double value, int precision, char* out) {
-    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
-    const DecimalForm form = ToDecimalForm(value, precision);
+std::size_t WriteExponentForm(const DecimalForm& form, int precision, char* out) {
     TextBuilder text(out);
     if (const char* special = SpecialText(form)) {
         text.PutText(special);
@@ -75,9 +71,7 @@ std::size_t FormatExponentInto(long double value, int precision, char* out) {
     return text.Length();
 }
 
-std::size_t FormatGeneralInto(long double value, int precision, char* out) {
-    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
-    const DecimalForm form = ToDecimalForm(value, precision);
+std::size_t WriteGeneralForm(const DecimalForm& form, int precision, char* out) {
     TextBuilder text(out);
     if (const char* special = SpecialText(form)) {
         text.PutText(special);
@@ -112,6 +106,23 @@ std::size_t FormatGeneralInto(long double value, int precision, char* out) {
         }
     }
     return text.Length();
+}
+
+}  // namespace
+
+std::size_t FormatExponentInto(long double value, int precision, char* out) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    return WriteExponentForm(ToDecimalForm(value, precision), precision, out);
+}
+
+std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    return WriteExponentForm(ToDecimalForm(magnitude, negative, precision), precision, out);
+}
+
+std::size_t FormatGeneralInto(long double value, int precision, char* out) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    return WriteGeneralForm(ToDecimalForm(value, precision), precision, out);
 }
 
 std::string FormatExponent(long double value, int precision) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/exact_extended.h"
+
 namespace quantivo {
 
 // d.ddd...E+x with exactly `precision` digits (clamped to 2..18), the
@@ -22,5 +24,8 @@ inline constexpr std::size_t kMaxFormattedLength = 32;
 // characters; they return the length written, with no terminating zero.
 std::size_t FormatExponentInto(long double value, int precision, char* out);
 std::size_t FormatGeneralInto(long double value, int precision, char* out);
+
+// The exponent format of a normal value given as its sign and exact magnitude.
+std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out);
 
 }  // namespace quantivo

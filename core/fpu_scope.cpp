@@ -55,6 +55,12 @@ FpuScope::~FpuScope() {
     LoadControlWord(savedControlWord_);
 }
 
+bool RoundsToNearestExtended() {
+    constexpr unsigned short kRoundingPrecisionAndInexactMask = 0x0F20;
+    constexpr unsigned short kNearest64BitInexactMasked = 0x0320;
+    return (ControlWord() & kRoundingPrecisionAndInexactMask) == kNearest64BitInexactMasked;
+}
+
 void ClearFloatingPointFlags() {
     if ((StatusWord() & kAllFlags) != 0) ClearFlags();
 }

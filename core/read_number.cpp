@@ -110,12 +110,11 @@ long double Accumulate(std::string_view digits, char separator) {
 // digit, then the power-of-ten step), each rounded exactly as there, in
 // integers. Nothing when a step leaves the normal range: overflows and
 // denormals are left to the floating-point steps.
-std::optional<long double> ValueExactly(const NumberText& parsed, char separator) {
+std::optional<ReadValue> ValueExactly(const NumberText& parsed, char separator) {
     const long long n = parsed.exponent - parsed.fractionDigits;
-    if (parsed.leadingWhole == 0) {
-        // All digits were 0 (a first non-zero digit always fits): 0 x 10^n.
-        return parsed.negative ? -0.0L : 0.0L;
-    }
+    const ReadValue zero{parsed.negative, false, {}, parsed.negative ? -0.0L : 0.0L};
+    // All digits 0 (a first non-zero digit always fits): 0 x 10^n.
+    if (parsed.leadingWhole == 0) return zero;
     ExactExtended value = ExactExtended::OfInteger(parsed.leadingWhole);
     static const ExactExtended kTen = ExactExtended::OfInteger(10);
     for (std::size_t i = parsed.restStart; i < parsed.digits.size(); ++i) {
@@ -124,23 +123,23 @@ std::optional<long double> ValueExactly(const NumberText& parsed, char separator
         value = AddDigitExactly(MultiplyExactly(value, kTen), static_cast<unsigned>(c - '0'));
         if (!value.IsNormal()) return std::nullopt;
     }
-    if (n <= -5120) return parsed.negative ? -0.0L : 0.0L;
+    if (n <= -5120) return zero;
     if (n != 0) {
         const std::optional<ExactExtended> scaled = ScaleExactlyByPowerOfTen(value, n);
         if (!scaled) return std::nullopt;
         value = *scaled;
     }
-    return value.ToValue(parsed.negative);
+    return ReadValue{parsed.negative, true, value, 0.0L};
 }
 
 }  // namespace
 
-std::optional<long double> TryReadNumber(std::string_view text) {
+std::optional<ReadValue> TryReadNumberValue(std::string_view text) {
     const char separator = DecimalSeparator();
     const std::optional<NumberText> parsed = Parse(text, separator);
     if (!parsed) return std::nullopt;
 
-    if (const std::optional<long double> value = ValueExactly(*parsed, separator)) {
+    if (const std::optional<ReadValue> value = ValueExactly(*parsed, separator)) {
         // No floating-point step was taken; the flags are still left clear.
         ClearFloatingPointFlags();
         return value;
@@ -149,7 +148,12 @@ std::optional<long double> TryReadNumber(std::string_view text) {
     const long double whole = Accumulate(parsed->digits, separator);
     const long double value = ScaleByPowerOfTen(whole, parsed->exponent - parsed->fractionDigits);
     if (scope.OverflowOrInvalid(value)) return std::nullopt;
-    return parsed->negative ? -value : value;
+    return ReadValue{parsed->negative, false, {}, parsed->negative ? -value : value};
+}
+
+std::optional<long double> TryReadNumber(std::string_view text) {
+    if (const std::optional<ReadValue> value = TryReadNumberValue(text)) return value->Value();
+    return std::nullopt;
 }
 
 long double ReadNumber(std::string_view text) {
