@@ -34,6 +34,13 @@ class Output {
 public:
     explicit Output(std::FILE* file) : file_(file), data_(new char[kOutputCapacity]) {}
 
+    // Room for `size` characters at the end, to be taken with Commit.
+    char* Reserve(std::size_t size) {
+        if (kOutputCapacity - size_ < size) Flush();
+        return data_.get() + size_;
+    }
+    void Commit(std::size_t size) { size_ += size; }
+
     void Append(std::string_view text) {
         if (kOutputCapacity - size_ < text.size()) {
             Flush();
@@ -66,21 +73,35 @@ class StringOutput {
 public:
     explicit StringOutput(std::string& out) : out_(out) {}
     void Append(std::string_view text) { out_.append(text); }
+    char* Reserve(std::size_t size) {
+        reserved_.resize(size);
+        return reserved_.data();
+    }
+    void Commit(std::size_t size) { out_.append(reserved_.data(), size); }
 
 private:
     std::string& out_;
+    std::string reserved_;
 };
 
 // An index field: up to nine plain digits directly, anything else as
-// ParseIndex reads it.
-std::optional<int> ReadIndex(std::string_view field) {
-    if (field.empty() || field.size() > 9) return ParseIndex(field);
-    int value = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9') return ParseIndex(field);
-        value = value * 10 + (c - '0');
+// ParseIndex reads it. False when it is no integer.
+bool ReadIndex(std::string_view field, int& index) {
+    if (!field.empty() && field.size() <= 9) {
+        unsigned value = 0;  // wraps harmlessly where the field is not plain
+        bool plain = true;
+        for (const char c : field) {
+            plain = plain && c >= '0' && c <= '9';
+            value = value * 10 + static_cast<unsigned char>(c - '0');
+        }
+        if (plain) {
+            index = static_cast<int>(value);
+            return true;
+        }
     }
-    return value;
+    const std::optional<int> parsed = ParseIndex(field);
+    index = parsed.value_or(0);
+    return parsed.has_value();
 }
 
 template <typename Sink>
@@ -88,34 +109,33 @@ void ConvertLine(std::string_view line, Sink& out) {
     static constexpr std::array<std::string_view, 3> kFieldNames = {"category", "from", "to"};
     std::array<int, 3> indices{};
     for (std::size_t field = 0; field < indices.size(); ++field) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) {
+        // Index fields are short: a plain loop beats a library search.
+        std::size_t tab = 0;
+        while (tab < line.size() && line[tab] != '\t') ++tab;
+        if (tab == line.size()) {
             out.Append("Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n");
             return;
         }
-        const std::optional<int> index = ReadIndex(line.substr(0, tab));
-        if (!index) {
+        if (!ReadIndex(line.substr(0, tab), indices[field])) {
             out.Append("Error\t");
             out.Append(kFieldNames[field]);
             out.Append(" index is not an integer\n");
             return;
         }
-        indices[field] = *index;
         line.remove_prefix(tab + 1);
     }
 
-    char buffer[kConvertBufferSize];
+    // The result is formatted straight into the output, behind its name.
+    constexpr std::string_view kPrefix = "Converted\t";
+    char* answer = out.Reserve(kPrefix.size() + kConvertBufferSize + 1);
+    char* buffer = answer + kPrefix.size();
     const ConvertedText converted = ConvertTextInto(indices[0], indices[1], indices[2], line, buffer);
     if (converted.status == ConvertStatus::Converted) {
-        // The result beside its name in one piece where it fits.
-        constexpr std::string_view kPrefix = "Converted\t";
-        char whole[kPrefix.size() + kConvertBufferSize + 1];
-        if (converted.text.size() <= kConvertBufferSize) {
-            std::memcpy(whole, kPrefix.data(), kPrefix.size());
-            std::memcpy(whole + kPrefix.size(), converted.text.data(), converted.text.size());
-            whole[kPrefix.size() + converted.text.size()] = '\n';
-            out.Append({whole, kPrefix.size() + converted.text.size() + 1});
-        } else {
+        if (converted.text.data() == buffer) {
+            std::memcpy(answer, kPrefix.data(), kPrefix.size());
+            answer[kPrefix.size() + converted.text.size()] = '\n';
+            out.Commit(kPrefix.size() + converted.text.size() + 1);
+        } else {  // an identity cell's typed text
             out.Append(kPrefix);
             out.Append(converted.text);
             out.Append("\n");

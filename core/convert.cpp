@@ -1,12 +1,12 @@
 #include "core/convert.h"
 
-#include <cmath>
 #include <optional>
 
 #include "core/cell.h"
 #include "core/checked_arithmetic.h"
 #include "core/errors.h"
 #include "core/exact_extended.h"
+#include "core/factor_table.h"
 #include "core/format_number.h"
 #include "core/fpu_scope.h"
 #include "core/read_number.h"
@@ -22,13 +22,13 @@ static_assert(kConvertBufferSize >= kMaxFormattedLength);
 // x x k formatted with four digits; nothing when the product overflows.
 // Normal operands and product under the usual control word are worked out
 // in integers, which leaves no status flag for the next read to clear.
-std::optional<std::size_t> FormatProduct(const ReadValue& x, long double k, char* out) {
+// The factor is taken by reference so that its bits are read from its table.
+std::optional<std::size_t> FormatProduct(const ReadValue& x, const long double& k, char* out) {
     if (x.isNormal && RoundsToNearestExtended()) {
-        if (const std::optional<ExactExtended> factor = ExactExtended::Of(k)) {
+        const ExtendedBits bits = ExtendedBits::Of(k);
+        if (const std::optional<ExactExtended> factor = ExactExtended::Of(bits)) {
             const ExactExtended product = MultiplyExactly(x.magnitude, *factor);
-            if (product.IsNormal()) {
-                return FormatExponentInto(product, x.negative != std::signbit(k), kFactorPrecision, out);
-            }
+            if (product.IsNormal()) return FormatExponentInto(product, x.negative != bits.negative, kFactorPrecision, out);
         }
     }
     try {
@@ -41,7 +41,7 @@ std::optional<std::size_t> FormatProduct(const ReadValue& x, long double k, char
 }  // namespace
 
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText,
-                              char (&buffer)[kConvertBufferSize]) {
+                              char* buffer) {
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
     // Read before the look-up: a bad text is refused even without a cell.
     const std::optional<ReadValue> x = TryReadNumberValue(typedText);
@@ -64,7 +64,7 @@ ConvertedText ConvertTextInto(int category, int from, int to, std::string_view t
         case Cell::Kind::Factor:
             break;
     }
-    const std::optional<std::size_t> length = FormatProduct(*x, cell.factor, buffer);
+    const std::optional<std::size_t> length = FormatProduct(*x, FactorTableFor(category)->FactorAt(from, to), buffer);
     if (!length) return {ConvertStatus::Overflow, {}};
     return {ConvertStatus::Converted, {buffer, *length}};
 }

@@ -23,8 +23,9 @@ struct ConvertOutcome {
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText);
 
 // The same conversion for callers that convert many texts: nothing is
-// allocated and nothing thrown. The result text is written into `buffer`,
-// or, for an identity cell, is `typedText` itself; an overflow is a status.
+// allocated and nothing thrown. The result text is written into `buffer`
+// (kConvertBufferSize characters), or, for an identity cell, is `typedText`
+// itself; an overflow is a status.
 enum class ConvertStatus { EmptyText, BadNumber, NoCell, Converted, Overflow };
 
 struct ConvertedText {
@@ -35,6 +36,6 @@ struct ConvertedText {
 inline constexpr std::size_t kConvertBufferSize = 32;
 
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText,
-                              char (&buffer)[kConvertBufferSize]);
+                              char* buffer);
 
 }  // namespace quantivo

@@ -22,8 +22,8 @@ struct ExactExtended {
     static constexpr int kHighestNormalExponent = ExtendedBits::kMaxBiasedExponent - 1 - ExtendedBits::kBias - 63;
 
     // Nothing for zero, denormals, infinities and NaNs.
-    static std::optional<ExactExtended> Of(long double value) {
-        const ExtendedBits bits = ExtendedBits::Of(value);
+    static std::optional<ExactExtended> Of(const long double& value) { return Of(ExtendedBits::Of(value)); }
+    static std::optional<ExactExtended> Of(const ExtendedBits& bits) {
         if (bits.biasedExponent == 0 || bits.biasedExponent == ExtendedBits::kMaxBiasedExponent ||
             (bits.significand & ExtendedBits::kLeadingBit) == 0) {
             return std::nullopt;
