@@ -140,22 +140,38 @@ void WriteDigits(std::uint64_t value, int count, char* out) {
     if (i == 1) out[0] = static_cast<char>('0' + value);
 }
 
+// The first `precision` of the 18 digits, rounded half up on the digit
+// after them. A carry through all nines gives 10^precision.
+template <int kPrecision>
+std::uint64_t KeptDigits(std::uint64_t s) {
+    // Constant divisors: the compiler multiplies instead of dividing.
+    const std::uint64_t withNext = s / kPowersOfTen[17 - kPrecision];
+    return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+}
+
+std::uint64_t KeptDigits(std::uint64_t s, int precision) {
+    switch (precision) {
+        case 4:
+            return KeptDigits<4>(s);  // the factor conversions
+        case 15:
+            return KeptDigits<15>(s);  // the temperature formulas
+        case 18:
+            return s;
+        default: {
+            const std::uint64_t withNext = s / kPowersOfTen[17 - precision];
+            return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+        }
+    }
+}
+
 // Rounds the 18 digits to `precision` (2 to 18) digits.
 DecimalForm FormOf(const EighteenDigits& scaled, bool negative, int precision) {
     DecimalForm form;
     form.negative = negative;
     form.exponent = scaled.exponent;
-    // The first `precision` of the 18 digits, rounded half up on the digit
-    // after them: a carry through all nines leaves 10^precision, which is
-    // the single digit 1 one place higher.
-    std::uint64_t kept = scaled.s;
-    if (precision < 18) {
-        kept = scaled.s / kPowersOfTen[18 - precision];
-        const std::uint64_t next = scaled.s / kPowersOfTen[17 - precision] % 10;
-        if (next >= 5) ++kept;
-    }
+    std::uint64_t kept = KeptDigits(scaled.s, precision);
     int count = precision;
-    if (kept == kPowersOfTen[precision]) {
+    if (kept == kPowersOfTen[precision]) {  // the single digit 1, one place higher
         kept = 1;
         count = 1;
         ++form.exponent;

@@ -77,7 +77,47 @@ inline ExactExtended MultiplyExactly(ExactExtended a, ExactExtended b) {
     return exact_detail::Round(exact_detail::U128{a.significand} * b.significand, a.exponent + b.exponent);
 }
 
-inline ExactExtended DivideExactly(ExactExtended a, ExactExtended b) {
+// A divisor with its reciprocal floor((2^128 - 1) / d) - 2^64, which turns
+// each division by it into two multiplications (Moeller and Granlund,
+// "Improved division by invariant integers", 2011, algorithm 4): the same
+// quotient and remainder as the divide instruction, at a fraction of its
+// latency.
+struct ExactDivisor {
+    ExactExtended value;
+    std::uint64_t reciprocal;
+
+    static ExactDivisor Of(ExactExtended d) {
+        // (2^128 - 1) / d - 2^64 is (2^64 - 1 - d):(2^64 - 1) / d, whose
+        // high half is below d, so the quotient fits in 64 bits.
+        std::uint64_t quotient;
+        std::uint64_t remainder;
+        asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(~std::uint64_t{0}), "d"(~d.significand), "rm"(d.significand) : "cc");
+        return {d, quotient};
+    }
+
+    // high:low = quotient x d + remainder, for high < d.
+    void Divide(std::uint64_t high, std::uint64_t low, std::uint64_t& quotient, std::uint64_t& remainder) const {
+        const std::uint64_t d = value.significand;
+        exact_detail::U128 q = exact_detail::U128{reciprocal} * high;
+        q += (exact_detail::U128{high} << 64) | low;
+        std::uint64_t q1 = static_cast<std::uint64_t>(q >> 64) + 1;
+        const auto q0 = static_cast<std::uint64_t>(q);
+        std::uint64_t r = low - q1 * d;
+        if (r > q0) {
+            --q1;
+            r += d;
+        }
+        if (r >= d) {
+            ++q1;
+            r -= d;
+        }
+        quotient = q1;
+        remainder = r;
+    }
+};
+
+inline ExactExtended DivideExactly(ExactExtended a, const ExactDivisor& divisor) {
+    const ExactExtended& b = divisor.value;
     // Numerator high:low over b gives a quotient of exactly 64 bits: for
     // a >= b the numerator is a x 2^63, else a x 2^64, and high < b.
     std::uint64_t high = a.significand;
@@ -90,7 +130,7 @@ inline ExactExtended DivideExactly(ExactExtended a, ExactExtended b) {
     }
     std::uint64_t quotient;
     std::uint64_t remainder;
-    asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(b.significand) : "cc");
+    divisor.Divide(high, low, quotient, remainder);
     const std::uint64_t rest = b.significand - remainder;  // remainder < b
     if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) {
         if (++quotient == 0) {

@@ -32,9 +32,28 @@ std::array<ExactExtended, N> ExactEntries(const long double (&table)[N]) {
     return entries;
 }
 
-const std::array<ExactExtended, 32> kExactT0 = ExactEntries(T0);
-const std::array<ExactExtended, 16> kExactT1 = ExactEntries(T1);
-const std::array<ExactExtended, 10> kExactT2 = ExactEntries(T2);
+template <std::size_t N>
+std::array<ExactDivisor, N> Divisors(const std::array<ExactExtended, N>& entries) {
+    std::array<ExactDivisor, N> divisors{};
+    for (std::size_t i = 0; i < N; ++i) divisors[i] = ExactDivisor::Of(entries[i]);
+    return divisors;
+}
+
+// The tables as significands and exponents, made on first use so that no
+// order of static initialisation matters.
+struct ExactTables {
+    std::array<ExactExtended, 32> t0 = ExactEntries(T0);
+    std::array<ExactExtended, 16> t1 = ExactEntries(T1);
+    std::array<ExactExtended, 10> t2 = ExactEntries(T2);
+    std::array<ExactDivisor, 32> d0 = Divisors(t0);
+    std::array<ExactDivisor, 16> d1 = Divisors(t1);
+    std::array<ExactDivisor, 10> d2 = Divisors(t2);
+};
+
+const ExactTables& Exact() {
+    static const ExactTables tables;
+    return tables;
+}
 
 }  // namespace
 
@@ -66,16 +85,16 @@ std::optional<ExactExtended> ScaleExactlyByPowerOfTen(ExactExtended value, long 
     const int k = static_cast<int>(magnitude / 32 % 16);
     const auto m = static_cast<int>(magnitude / 512);
     if (m > 9) return std::nullopt;
-    const auto step = [down](ExactExtended v, const ExactExtended& entry) {
-        return down ? DivideExactly(v, entry) : MultiplyExactly(v, entry);
+    const auto step = [down, &value](const ExactExtended& entry, const ExactDivisor& divisor) {
+        value = down ? DivideExactly(value, divisor) : MultiplyExactly(value, entry);
+        return value.IsNormal();
     };
     // T0[0] is 1: a step by it is exact, as on the x87.
-    if (j > 0) value = step(value, kExactT0[static_cast<std::size_t>(j)]);
-    if (!value.IsNormal()) return std::nullopt;
-    if (k > 0) value = step(value, kExactT1[static_cast<std::size_t>(k)]);
-    if (!value.IsNormal()) return std::nullopt;
-    if (m > 0) value = step(value, kExactT2[static_cast<std::size_t>(m)]);
-    if (!value.IsNormal()) return std::nullopt;
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    const ExactTables& tables = Exact();
+    if (j > 0 && !step(tables.t0[at(j)], tables.d0[at(j)])) return std::nullopt;
+    if (k > 0 && !step(tables.t1[at(k)], tables.d1[at(k)])) return std::nullopt;
+    if (m > 0 && !step(tables.t2[at(m)], tables.d2[at(m)])) return std::nullopt;
     return value;
 }
 
