@@ -74,7 +74,25 @@ inline ExactExtended Round(U128 x, int exponent) {
 }  // namespace exact_detail
 
 inline ExactExtended MultiplyExactly(ExactExtended a, ExactExtended b) {
-    return exact_detail::Round(exact_detail::U128{a.significand} * b.significand, a.exponent + b.exponent);
+    // The product of two 64-bit significands has 127 or 128 bits: the high
+    // half, shifted by one place for 127, is the result before rounding.
+    const exact_detail::U128 product = exact_detail::U128{a.significand} * b.significand;
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    auto low = static_cast<std::uint64_t>(product);
+    int exponent = a.exponent + b.exponent + 64;
+    if ((high & ExtendedBits::kLeadingBit) == 0) {
+        high = (high << 1) | (low >> 63);
+        low <<= 1;
+        --exponent;
+    }
+    constexpr std::uint64_t kHalf = ExtendedBits::kLeadingBit;
+    if (low > kHalf || (low == kHalf && (high & 1) != 0)) {
+        if (++high == 0) {
+            high = ExtendedBits::kLeadingBit;
+            ++exponent;
+        }
+    }
+    return {high, exponent};
 }
 
 // A divisor with its reciprocal floor((2^128 - 1) / d) - 2^64, which turns
