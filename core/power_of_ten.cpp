@@ -81,6 +81,13 @@ long double ScaleByPowerOfTen(long double value, long long n) {
 std::optional<ExactExtended> ScaleExactlyByPowerOfTen(ExactExtended value, long long n) {
     const bool down = n < 0;
     const long long magnitude = down ? -n : n;
+    const ExactTables& tables = Exact();
+    if (magnitude < 32) {  // the usual case: one step by T0
+        const auto j = static_cast<std::size_t>(magnitude);
+        value = down ? DivideExactly(value, tables.d0[j]) : MultiplyExactly(value, tables.t0[j]);
+        if (!value.IsNormal()) return std::nullopt;
+        return value;
+    }
     const int j = static_cast<int>(magnitude % 32);
     const int k = static_cast<int>(magnitude / 32 % 16);
     const auto m = static_cast<int>(magnitude / 512);
@@ -91,7 +98,6 @@ std::optional<ExactExtended> ScaleExactlyByPowerOfTen(ExactExtended value, long 
     };
     // T0[0] is 1: a step by it is exact, as on the x87.
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
-    const ExactTables& tables = Exact();
     if (j > 0 && !step(tables.t0[at(j)], tables.d0[at(j)])) return std::nullopt;
     if (k > 0 && !step(tables.t1[at(k)], tables.d1[at(k)])) return std::nullopt;
     if (m > 0 && !step(tables.t2[at(m)], tables.d2[at(m)])) return std::nullopt;

@@ -112,9 +112,9 @@ long double Accumulate(std::string_view digits, char separator) {
 // denormals are left to the floating-point steps.
 std::optional<ReadValue> ValueExactly(const NumberText& parsed, char separator) {
     const long long n = parsed.exponent - parsed.fractionDigits;
-    const ReadValue zero{parsed.negative, false, {}, parsed.negative ? -0.0L : 0.0L};
+    const auto zero = [&parsed] { return ReadValue{parsed.negative, false, {}, parsed.negative ? -0.0L : 0.0L}; };
     // All digits 0 (a first non-zero digit always fits): 0 x 10^n.
-    if (parsed.leadingWhole == 0) return zero;
+    if (parsed.leadingWhole == 0) return zero();
     ExactExtended value = ExactExtended::OfInteger(parsed.leadingWhole);
     static const ExactExtended kTen = ExactExtended::OfInteger(10);
     for (std::size_t i = parsed.restStart; i < parsed.digits.size(); ++i) {
@@ -123,7 +123,7 @@ std::optional<ReadValue> ValueExactly(const NumberText& parsed, char separator) 
         value = AddDigitExactly(MultiplyExactly(value, kTen), static_cast<unsigned>(c - '0'));
         if (!value.IsNormal()) return std::nullopt;
     }
-    if (n <= -5120) return zero;
+    if (n <= -5120) return zero();
     if (n != 0) {
         const std::optional<ExactExtended> scaled = ScaleExactlyByPowerOfTen(value, n);
         if (!scaled) return std::nullopt;
