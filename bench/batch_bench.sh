@@ -19,7 +19,7 @@ runs=3
 
 # One core, when taskset is there.
 pin=()
-if command -v taskset >/dev/null 2>&1; then pin=(taskset -c 0); fi
+if command -v taskset >/dev/null 2>&1; then pin=(taskset -c ${BENCH_CORE:-0}); fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of a built bench preset and prints one table:
-# figure, floor or peer, ratio.
+# Runs the benchmarks of a built bench preset and prints one table, a row
+# per figure: the figure, its floor or peer, the ratio, and whether the
+# target is met.
+#
+# Each benchmark reports its figures as tab-separated lines
+#   RESULT<TAB>name<TAB>value...
+# and the table below turns them into rows; a new figure needs its RESULT
+# line and one row in the awk program.
 #
 # Usage: bench/run_benchmarks.sh [BUILD_DIR]   (default build-bench)
+# BENCH_CORE picks the core that the timings are pinned to (default 0).
 set -euo pipefail
 
 build=${1:-build-bench}
@@ -11,7 +18,7 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
 pin=()
-if command -v taskset >/dev/null 2>&1; then pin=(taskset -c 0); fi
+if command -v taskset >/dev/null 2>&1; then pin=(taskset -c "${BENCH_CORE:-0}"); fi
 
 echo "== Engine (Google Benchmark) =="
 "${pin[@]}" "$build/bench/quantivo_engine_bench" --benchmark_repetitions=5 \
@@ -28,44 +35,54 @@ bash "$here/oneshot_bench.sh" "$build" | tee -a "$out"
 echo
 
 awk -F'\t' '
-  function row(figure, peer, ratio, verdict) { printf "%-44s %-40s %s\n", figure, peer, ratio (verdict == "" ? "" : "  " verdict) }
-  $1 == "RESULT" && NF >= 6 {
-    verdict = ""
-    if ($2 == "Engine_ConvertText") verdict = ($6 ~ /ratio/ && substr($6, 7) + 0 <= 0.2) ? "(target <= 0.20: met)" : "(target <= 0.20: missed)"
-    engine[$2] = $3; peer[$2] = $4 " " $5; ratio[$2] = substr($6, 7); verdicts[$2] = verdict; order[++n] = $2
+  function row(figure, peer, ratio, target, verdict) {
+    printf "%-48s %-36s %-16s %s\n", figure, peer, ratio, target (verdict == "" ? "" : ": " verdict)
+  }
+  function verdict(ok) { return ok ? "met" : "missed" }
+  # Engine figures: RESULT name "N ns" peer "N ns" "ratio R" [target]
+  $1 == "RESULT" && $6 ~ /^ratio / {
+    engine[$2] = $3; peerName[$2] = $4; peer[$2] = $5; ratio[$2] = substr($6, 7) + 0
     next
   }
   $1 == "RESULT" { v[$2] = $3; lo[$2] = $4; hi[$2] = $5 }
+  function engineRow(name, label, limit) {
+    if (!(name in engine)) return
+    row(label ": " engine[name] "/item", peerName[name] " " peer[name] "/item",
+        sprintf("%.3f", ratio[name]), limit == "" ? "-" : "engine/C <= " limit, limit == "" ? "" : verdict(ratio[name] <= limit + 0))
+  }
   END {
-    row("Figure", "Floor or peer", "Ratio")
-    row("------", "-------------", "-----")
-    split("ReadNumber (TryReadNumber)|FormatExponent(v, 4)|FormatGeneral(v, 15)|ConvertText, mixed units", label, "|")
-    for (i = 1; i <= n; ++i) row(label[i] ": " engine[order[i]] "/item", peer[order[i]] "/item", ratio[order[i]] " (engine / C)", verdicts[order[i]])
+    row("Figure", "Floor or peer", "Ratio", "Target")
+    row("------", "-------------", "-----", "------")
+    engineRow("Engine_ReadNumber", "ReadNumber (TryReadNumber)", "")
+    engineRow("Engine_FormatExponent4", "FormatExponent(v, 4)", "")
+    engineRow("Engine_FormatGeneral15", "FormatGeneral(v, 15)", "")
+    engineRow("Engine_ConvertText", "ConvertText, mixed units", "0.20")
     if ("batch_lines_per_second" in v) {
       r = v["batch_lines_per_second"] / 5000000
-      row("batch, mixed: " v["batch_lines_per_second"] " lines/s", "floor 5000000 lines/s", sprintf("%.2f", r) (r >= 1 ? "  (met)" : "  (missed)"))
+      row("batch, mixed: " v["batch_lines_per_second"] " lines/s", "floor 5000000 lines/s", sprintf("%.2f", r), ">= 1.00", verdict(r >= 1))
     }
     if ("ratio_vs_units" in v) {
       r = v["ratio_vs_units"]
-      row("batch, m->ft: " v["batch_pair_values_per_second"] " values/s", "GNU units " v["units_values_per_second"] " values/s", r "x  (target >= 100x: " (r >= 100 ? "met)" : "missed)"))
+      row("batch, m->ft: " v["batch_pair_values_per_second"] " values/s", "GNU units " v["units_values_per_second"] " values/s",
+          r "x", ">= 100x", verdict(r >= 100))
     }
     if ("startup_ms" in v) {
       r = v["startup_ms"] / v["startup_floor_ms"]
       row("start-up to window: " v["startup_ms"] " ms (" lo["startup_ms"] "-" hi["startup_ms"] ")",
           "bare Qt dialog " v["startup_floor_ms"] " ms (" lo["startup_floor_ms"] "-" hi["startup_floor_ms"] ")",
-          sprintf("%.2f", r) "  (target <= 1.10: " (r <= 1.10 ? "met)" : "missed)"))
+          sprintf("%.2f", r), "<= 1.10", verdict(r <= 1.10))
       r = v["startup_rss_mib"] / v["startup_floor_rss_mib"]
       row("memory 1 s after: " v["startup_rss_mib"] " MiB", "bare Qt dialog " v["startup_floor_rss_mib"] " MiB",
-          sprintf("%.2f", r) "  (target <= 1.10: " (r <= 1.10 ? "met)" : "missed)"))
+          sprintf("%.2f", r), "<= 1.10", verdict(r <= 1.10))
     }
     if ("oneshot_ms" in v) {
       r = v["oneshot_ms"] / v["oneshot_do_nothing_ms"]
       row("one-shot convert: " v["oneshot_ms"] " ms", "do-nothing C++ " v["oneshot_do_nothing_ms"] " ms",
-          sprintf("%.2f", r) "  (target <= 1.50: " (r <= 1.5 ? "met)" : "missed)"))
+          sprintf("%.2f", r), "<= 1.50", verdict(r <= 1.5))
     }
     if ("oneshot_units_ms" in v) {
       r = v["oneshot_units_ms"] / v["oneshot_ms"]
-      row("one-shot convert: " v["oneshot_ms"] " ms", "units -t: " v["oneshot_units_ms"] " ms",
-          sprintf("%.1f", r) "x faster  (target >= 5x: " (r >= 5 ? "met)" : "missed)"))
+      row("one-shot convert: " v["oneshot_ms"] " ms", "units -t " v["oneshot_units_ms"] " ms",
+          sprintf("%.1f", r) "x faster", ">= 5x", verdict(r >= 5))
     }
   }' "$out"

@@ -1,108 +1,202 @@
 #include "cli/batch.h"
 
 #include <array>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 #include "cli/unit_lookup.h"
 #include "core/convert.h"
-#include "core/errors.h"
 
 namespace quantivo::cli {
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 16;
-constexpr std::size_t kFlushThreshold = 1 << 16;
+constexpr std::size_t kReadChunk = 1 << 20;
+constexpr std::size_t kOutputCapacity = 1 << 20;
 
-std::string_view OutcomeName(ConvertOutcome::Kind kind) {
-    switch (kind) {
-        case ConvertOutcome::Kind::EmptyText:
+std::string_view StatusName(ConvertStatus status) {
+    switch (status) {
+        case ConvertStatus::EmptyText:
             return "EmptyText";
-        case ConvertOutcome::Kind::BadNumber:
+        case ConvertStatus::BadNumber:
             return "BadNumber";
-        case ConvertOutcome::Kind::NoCell:
+        case ConvertStatus::NoCell:
             return "NoCell";
-        case ConvertOutcome::Kind::Converted:
+        case ConvertStatus::Converted:
             return "Converted";
+        case ConvertStatus::Overflow:
+            return "EOverflow";
     }
     return "Error";
 }
 
-void AppendError(std::string& out, std::string_view reason) {
-    out.append("Error\t").append(reason).push_back('\n');
+// Answer lines collected in one block and written in large pieces.
+class Output {
+public:
+    explicit Output(std::FILE* file) : file_(file), data_(new char[kOutputCapacity]) {}
+
+    // Room for `size` characters at the end, to be taken with Commit.
+    char* Reserve(std::size_t size) {
+        if (kOutputCapacity - size_ < size) Flush();
+        return data_.get() + size_;
+    }
+    void Commit(std::size_t size) { size_ += size; }
+
+    void Append(std::string_view text) {
+        if (kOutputCapacity - size_ < text.size()) {
+            Flush();
+            if (text.size() > kOutputCapacity) {  // a very long typed text, as it is
+                Write(text.data(), text.size());
+                return;
+            }
+        }
+        std::memcpy(data_.get() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+    bool Flush() {
+        Write(data_.get(), size_);
+        size_ = 0;
+        return ok_;
+    }
+
+private:
+    void Write(const char* data, std::size_t size) {
+        if (size != 0 && std::fwrite(data, 1, size, file_) != size) ok_ = false;
+    }
+
+    std::FILE* file_;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    bool ok_ = true;
+};
+
+class StringOutput {
+public:
+    explicit StringOutput(std::string& out) : out_(out) {}
+    void Append(std::string_view text) { out_.append(text); }
+    char* Reserve(std::size_t size) {
+        reserved_.resize(size);
+        return reserved_.data();
+    }
+    void Commit(std::size_t size) { out_.append(reserved_.data(), size); }
+
+private:
+    std::string& out_;
+    std::string reserved_;
+};
+
+// An index field: up to nine plain digits directly, anything else as
+// ParseIndex reads it. False when it is no integer.
+bool ReadIndex(std::string_view field, int& index) {
+    if (!field.empty() && field.size() <= 9) {
+        unsigned value = 0;  // wraps harmlessly where the field is not plain
+        bool plain = true;
+        for (const char c : field) {
+            plain = plain && c >= '0' && c <= '9';
+            value = value * 10 + static_cast<unsigned char>(c - '0');
+        }
+        if (plain) {
+            index = static_cast<int>(value);
+            return true;
+        }
+    }
+    const std::optional<int> parsed = ParseIndex(field);
+    index = parsed.value_or(0);
+    return parsed.has_value();
 }
 
-bool Flush(std::string& pending, std::FILE* out) {
-    const bool written = std::fwrite(pending.data(), 1, pending.size(), out) == pending.size();
-    pending.clear();
-    return written;
+template <typename Sink>
+void ConvertLine(std::string_view line, Sink& out) {
+    static constexpr std::array<std::string_view, 3> kFieldNames = {"category", "from", "to"};
+    std::array<int, 3> indices{};
+    for (std::size_t field = 0; field < indices.size(); ++field) {
+        // Index fields are short: a plain loop beats a library search.
+        std::size_t tab = 0;
+        while (tab < line.size() && line[tab] != '\t') ++tab;
+        if (tab == line.size()) {
+            out.Append("Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n");
+            return;
+        }
+        if (!ReadIndex(line.substr(0, tab), indices[field])) {
+            out.Append("Error\t");
+            out.Append(kFieldNames[field]);
+            out.Append(" index is not an integer\n");
+            return;
+        }
+        line.remove_prefix(tab + 1);
+    }
+
+    // The result is formatted straight into the output, behind its name.
+    constexpr std::string_view kPrefix = "Converted\t";
+    char* answer = out.Reserve(kPrefix.size() + kConvertBufferSize + 1);
+    char* buffer = answer + kPrefix.size();
+    const ConvertedText converted = ConvertTextInto(indices[0], indices[1], indices[2], line, buffer);
+    if (converted.status == ConvertStatus::Converted) {
+        if (converted.text.data() == buffer) {
+            std::memcpy(answer, kPrefix.data(), kPrefix.size());
+            answer[kPrefix.size() + converted.text.size()] = '\n';
+            out.Commit(kPrefix.size() + converted.text.size() + 1);
+        } else {  // an identity cell's typed text
+            out.Append(kPrefix);
+            out.Append(converted.text);
+            out.Append("\n");
+        }
+        return;
+    }
+    out.Append(StatusName(converted.status));
+    out.Append("\n");
 }
 
 }  // namespace
 
 void ConvertBatchLine(std::string_view line, std::string& out) {
-    static constexpr std::array<std::string_view, 3> kFieldNames = {"category", "from", "to"};
-    std::array<int, 3> indices{};
-    for (std::size_t field = 0; field < indices.size(); ++field) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) return AppendError(out, "expected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT");
-        const std::optional<int> index = ParseIndex(line.substr(0, tab));
-        if (!index) {
-            out.append("Error\t").append(kFieldNames[field]).append(" index is not an integer\n");
-            return;
-        }
-        indices[field] = *index;
-        line.remove_prefix(tab + 1);
-    }
-
-    try {
-        const ConvertOutcome outcome = ConvertText(indices[0], indices[1], indices[2], line);
-        out.append(OutcomeName(outcome.kind));
-        if (outcome.kind == ConvertOutcome::Kind::Converted) out.append("\t").append(outcome.text);
-        out.push_back('\n');
-    } catch (const EOverflow&) {
-        out.append("EOverflow\n");
-    }
+    StringOutput sink(out);
+    ConvertLine(line, sink);
 }
 
 bool RunBatch(std::FILE* in, std::FILE* out) {
-    std::vector<char> buffer;
-    std::string pending;
-    pending.reserve(kFlushThreshold * 2);
-    std::size_t lineStart = 0;
-    bool ok = true;
+    // The unfinished line of a chunk is moved to the front, and the next
+    // chunk read behind it; a line longer than the buffer grows it.
+    std::size_t capacity = kReadChunk;
+    std::unique_ptr<char[]> buffer(new char[capacity]);
+    std::size_t kept = 0;
+    Output output(out);
 
     for (;;) {
-        // Keep the unfinished line, then read the next chunk behind it.
-        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(lineStart));
-        lineStart = 0;
-        const std::size_t kept = buffer.size();
-        buffer.resize(kept + kReadChunk);
-        const std::size_t got = std::fread(buffer.data() + kept, 1, kReadChunk, in);
-        buffer.resize(kept + got);
+        if (capacity - kept < kReadChunk / 2) {
+            std::unique_ptr<char[]> larger(new char[capacity * 2]);
+            std::memcpy(larger.get(), buffer.get(), kept);
+            buffer = std::move(larger);
+            capacity *= 2;
+        }
+        const std::size_t got = std::fread(buffer.get() + kept, 1, capacity - kept, in);
         const bool atEnd = got == 0;
+        const std::string_view data(buffer.get(), kept + got);
 
-        const std::string_view data(buffer.data(), buffer.size());
-        // The kept bytes hold no line feed: search only the new ones, so a
+        // The kept bytes hold no line feed: search only behind them, so a
         // line longer than many chunks is still scanned once.
-        std::size_t lineEnd;
+        std::size_t lineStart = 0;
         std::size_t searchFrom = kept;
-        while ((lineEnd = data.find('\n', searchFrom)) != std::string_view::npos) {
+        for (;;) {
+            const void* found = std::memchr(data.data() + searchFrom, '\n', data.size() - searchFrom);
+            if (found == nullptr) break;
+            const auto lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
             std::string_view line = data.substr(lineStart, lineEnd - lineStart);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            ConvertBatchLine(line, pending);
+            ConvertLine(line, output);
             lineStart = lineEnd + 1;
             searchFrom = lineStart;
-            if (pending.size() >= kFlushThreshold) ok = Flush(pending, out) && ok;
         }
         if (atEnd) {
             // A last line without its line feed; a carriage return ends a
             // line only right before a line feed, so here it is text.
-            if (lineStart < data.size()) ConvertBatchLine(data.substr(lineStart), pending);
+            if (lineStart < data.size()) ConvertLine(data.substr(lineStart), output);
             break;
         }
+        kept = data.size() - lineStart;
+        std::memmove(buffer.get(), data.data() + lineStart, kept);
     }
-    if (std::ferror(in)) ok = false;
-    ok = Flush(pending, out) && ok;
+    bool ok = !std::ferror(in);
+    ok = output.Flush() && ok;
     return std::fflush(out) == 0 && ok;
 }
 

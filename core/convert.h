@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,21 @@ struct ConvertOutcome {
 // Throws EOverflow when a product or a temperature formula step leaves the
 // extended range; it is deliberately not caught here.
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText);
+
+// The same conversion for callers that convert many texts: nothing is
+// allocated and nothing thrown. The result text is written into `buffer`
+// (kConvertBufferSize characters), or, for an identity cell, is `typedText`
+// itself; an overflow is a status.
+enum class ConvertStatus { EmptyText, BadNumber, NoCell, Converted, Overflow };
+
+struct ConvertedText {
+    ConvertStatus status;
+    std::string_view text;  // empty unless status is Converted
+};
+
+inline constexpr std::size_t kConvertBufferSize = 32;
+
+ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText,
+                              char* buffer);
 
 }  // namespace quantivo

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
+#include "core/decimal_exponent.h"
+#include "core/exact_extended.h"
 #include "core/extended_bits.h"
 #include "core/power_of_ten.h"
 #include "core/power_of_ten_compare.h"
@@ -12,6 +15,34 @@ namespace {
 
 constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
+
+constexpr std::uint64_t kPowersOfTen[19] = {
+    1ULL,
+    10ULL,
+    100ULL,
+    1'000ULL,
+    10'000ULL,
+    100'000ULL,
+    1'000'000ULL,
+    10'000'000ULL,
+    100'000'000ULL,
+    1'000'000'000ULL,
+    10'000'000'000ULL,
+    100'000'000'000ULL,
+    1'000'000'000'000ULL,
+    10'000'000'000'000ULL,
+    100'000'000'000'000ULL,
+    1'000'000'000'000'000ULL,
+    10'000'000'000'000'000ULL,
+    100'000'000'000'000'000ULL,
+    1'000'000'000'000'000'000ULL,
+};
+
+// "00" to "99", for writing two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Rounds a non-negative value below 2^63 to an integer, ties to even,
 // whatever the rounding mode: truncation and the fraction are both exact.
@@ -68,6 +99,89 @@ EighteenDigits ScaleToEighteenDigits(long double magnitude, std::uint64_t signif
     return {s, exponent};
 }
 
+// Rounds a value of at least 1 and below 2^64 to an integer, ties to even.
+std::uint64_t RoundToIntegerTiesToEven(ExactExtended value) {
+    if (value.exponent >= 0) return value.significand;  // already whole
+    const int shift = -value.exponent;
+    const std::uint64_t truncated = value.significand >> shift;
+    const std::uint64_t rest = value.significand & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (rest > half || (rest == half && (truncated & 1) != 0)) return truncated + 1;
+    return truncated;
+}
+
+// The same S and E with the exact decimal exponent up front and the scaling
+// in integers: one scaling instead of trying exponents. Nothing when a
+// scaling step would leave the normal range.
+std::optional<EighteenDigits> ScaleToEighteenDigitsExactly(ExactExtended magnitude) {
+    int exponent = DecimalExponent(magnitude);
+    const std::optional<ExactExtended> scaled =
+        exponent == 18 ? magnitude : ScaleExactlyByPowerOfTen(magnitude, 18 - exponent);
+    if (!scaled) return std::nullopt;
+    // 10^17 <= magnitude x 10^(18-E) < 10^18 exactly, and at most three
+    // roundings keep the scaled value within 10^-2 of that range.
+    std::uint64_t s = RoundToIntegerTiesToEven(*scaled);
+    if (s >= kTenTo18) {
+        s = kTenTo17;
+        ++exponent;
+    }
+    return EighteenDigits{s, exponent};
+}
+
+// Writes the `count` decimal digits of value, which is below 10^count.
+void WriteDigits(std::uint64_t value, int count, char* out) {
+    int i = count;
+    while (i >= 2) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        out[--i] = kDigitPairs[pair + 1];
+        out[--i] = kDigitPairs[pair];
+    }
+    if (i == 1) out[0] = static_cast<char>('0' + value);
+}
+
+// The first `precision` of the 18 digits, rounded half up on the digit
+// after them. A carry through all nines gives 10^precision.
+template <int kPrecision>
+std::uint64_t KeptDigits(std::uint64_t s) {
+    // Constant divisors: the compiler multiplies instead of dividing.
+    const std::uint64_t withNext = s / kPowersOfTen[17 - kPrecision];
+    return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+}
+
+std::uint64_t KeptDigits(std::uint64_t s, int precision) {
+    switch (precision) {
+        case 4:
+            return KeptDigits<4>(s);  // the factor conversions
+        case 15:
+            return KeptDigits<15>(s);  // the temperature formulas
+        case 18:
+            return s;
+        default: {
+            const std::uint64_t withNext = s / kPowersOfTen[17 - precision];
+            return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+        }
+    }
+}
+
+// Rounds the 18 digits to `precision` (2 to 18) digits.
+DecimalForm FormOf(const EighteenDigits& scaled, bool negative, int precision) {
+    DecimalForm form;
+    form.negative = negative;
+    form.exponent = scaled.exponent;
+    std::uint64_t kept = KeptDigits(scaled.s, precision);
+    int count = precision;
+    if (kept == kPowersOfTen[precision]) {  // the single digit 1, one place higher
+        kept = 1;
+        count = 1;
+        ++form.exponent;
+    }
+    WriteDigits(kept, count, form.digits);
+    while (count > 0 && form.digits[count - 1] == '0') --count;
+    form.digitCount = count;
+    return form;
+}
+
 }  // namespace
 
 DecimalForm ToDecimalForm(long double value, int precision) {
@@ -91,33 +205,16 @@ DecimalForm ToDecimalForm(long double value, int precision) {
     const int binaryExponent = bits.biasedExponent - ExtendedBits::kBias - 63;
     const ExtendedBits magnitudeBits{false, bits.biasedExponent, bits.significand};
 
-    const EighteenDigits scaled = ScaleToEighteenDigits(magnitudeBits.ToValue(), bits.significand, binaryExponent);
-    char all[18];
-    std::uint64_t s = scaled.s;
-    for (int i = 17; i >= 0; --i) {
-        all[i] = static_cast<char>('0' + s % 10);
-        s /= 10;
-    }
+    std::optional<EighteenDigits> scaled = ScaleToEighteenDigitsExactly({bits.significand, binaryExponent});
+    if (!scaled) scaled = ScaleToEighteenDigits(magnitudeBits.ToValue(), bits.significand, binaryExponent);
+    return FormOf(*scaled, bits.negative, precision);
+}
 
-    form.negative = bits.negative;
-    form.exponent = scaled.exponent;
-    std::copy(all, all + precision, form.digits);
-    int count = precision;
-    if (precision < 18 && all[precision] >= '5') {
-        int i = precision - 1;
-        while (i >= 0 && form.digits[i] == '9') --i;
-        if (i < 0) {  // every kept digit was 9
-            form.digits[0] = '1';
-            count = 1;
-            ++form.exponent;
-        } else {
-            ++form.digits[i];
-            count = i + 1;
-        }
-    }
-    while (count > 0 && form.digits[count - 1] == '0') --count;
-    form.digitCount = count;
-    return form;
+DecimalForm ToDecimalForm(ExactExtended magnitude, bool negative, int precision) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    std::optional<EighteenDigits> scaled = ScaleToEighteenDigitsExactly(magnitude);
+    if (!scaled) scaled = ScaleToEighteenDigits(magnitude.ToValue(), magnitude.significand, magnitude.exponent);
+    return FormOf(*scaled, negative, precision);
 }
 
 }  // namespace quantivo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/exact_extended.h"
+
 namespace quantivo {
 
 // A value as 0.d1d2...dk x 10^exponent, with at most `precision` digits,
@@ -22,5 +24,8 @@ inline constexpr int kMaxPrecision = 18;
 // Rounds the value to 18 digits (ties to even), then to `precision` digits
 // half up on those 18 digits. The precision is clamped to 2..18.
 DecimalForm ToDecimalForm(long double value, int precision);
+
+// The same for a normal value given as its sign and exact magnitude.
+DecimalForm ToDecimalForm(ExactExtended magnitude, bool negative, int precision);
 
 }  // namespace quantivo

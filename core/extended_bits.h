@@ -17,7 +17,8 @@ struct ExtendedBits {
     static constexpr int kMaxBiasedExponent = 0x7FFF;
     static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
-    static ExtendedBits Of(long double value) {
+    // By reference: a value in memory is read from there, with no x87 copy.
+    static ExtendedBits Of(const long double& value) {
         unsigned char bytes[sizeof(long double)];
         std::memcpy(bytes, &value, sizeof bytes);
         ExtendedBits bits{};

@@ -18,7 +18,8 @@ struct FactorTable {
     int unitCount;
     std::span<const long double> cells;
 
-    long double Factor(int from, int to) const { return cells[static_cast<std::size_t>(from * unitCount + to)]; }
+    long double Factor(int from, int to) const { return FactorAt(from, to); }
+    const long double& FactorAt(int from, int to) const { return cells[static_cast<std::size_t>(from * unitCount + to)]; }
 };
 
 // The table of a category, or nullptr where the category has none

@@ -11,10 +11,11 @@ namespace {
 
 // The longest text: a sign, 18 digits, the separator, "E-" and 4 exponent
 // digits, or "0." with three zeros and 18 digits.
-constexpr std::size_t kMaxTextLength = 32;
+static_assert(kMaxFormattedLength >= 1 + 18 + 1 + 2 + 4 && kMaxFormattedLength >= 1 + 2 + 3 + 18);
 
 class TextBuilder {
 public:
+    explicit TextBuilder(char* text) : text_(text) {}
     void Put(char c) { text_[length_++] = c; }
     void PutRepeated(char c, int count) {
         for (int i = 0; i < count; ++i) Put(c);
@@ -24,13 +25,16 @@ public:
         length_ += static_cast<std::size_t>(count);
     }
     void PutInteger(int value) {
-        const auto result = std::to_chars(text_ + length_, text_ + kMaxTextLength, value);
+        const auto result = std::to_chars(text_ + length_, text_ + kMaxFormattedLength, value);
         length_ = static_cast<std::size_t>(result.ptr - text_);
     }
-    std::string Text() const { return std::string(text_, length_); }
+    void PutText(const char* text) {
+        while (*text != '\0') Put(*text++);
+    }
+    std::size_t Length() const { return length_; }
 
 private:
-    char text_[kMaxTextLength];
+    char* text_;
     std::size_t length_ = 0;
 };
 
@@ -47,14 +51,13 @@ const char* SpecialText(const DecimalForm& form) {
     return nullptr;
 }
 
-}  // namespace
+std::size_t WriteExponentForm(const DecimalForm& form, int precision, char* out) {
+    TextBuilder text(out);
+    if (const char* special = SpecialText(form)) {
+        text.PutText(special);
+        return text.Length();
+    }
 
-std::string FormatExponent(long double value, int precision) {
-    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
-    const DecimalForm form = ToDecimalForm(value, precision);
-    if (const char* special = SpecialText(form)) return special;
-
-    TextBuilder text;
     if (form.negative) text.Put('-');
     text.Put(form.digitCount > 0 ? form.digits[0] : '0');
     text.Put(DecimalSeparator());
@@ -65,15 +68,16 @@ std::string FormatExponent(long double value, int precision) {
     const int exponent = form.digitCount > 0 ? form.exponent - 1 : 0;
     text.Put(exponent < 0 ? '-' : '+');
     text.PutInteger(exponent < 0 ? -exponent : exponent);
-    return text.Text();
+    return text.Length();
 }
 
-std::string FormatGeneral(long double value, int precision) {
-    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
-    const DecimalForm form = ToDecimalForm(value, precision);
-    if (const char* special = SpecialText(form)) return special;
+std::size_t WriteGeneralForm(const DecimalForm& form, int precision, char* out) {
+    TextBuilder text(out);
+    if (const char* special = SpecialText(form)) {
+        text.PutText(special);
+        return text.Length();
+    }
 
-    TextBuilder text;
     if (form.negative) text.Put('-');
     const int e = form.exponent;
     const int count = form.digitCount;
@@ -101,7 +105,34 @@ std::string FormatGeneral(long double value, int precision) {
             text.PutDigits(form.digits + e, count - e);
         }
     }
-    return text.Text();
+    return text.Length();
+}
+
+}  // namespace
+
+std::size_t FormatExponentInto(long double value, int precision, char* out) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    return WriteExponentForm(ToDecimalForm(value, precision), precision, out);
+}
+
+std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    return WriteExponentForm(ToDecimalForm(magnitude, negative, precision), precision, out);
+}
+
+std::size_t FormatGeneralInto(long double value, int precision, char* out) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    return WriteGeneralForm(ToDecimalForm(value, precision), precision, out);
+}
+
+std::string FormatExponent(long double value, int precision) {
+    char text[kMaxFormattedLength];
+    return std::string(text, FormatExponentInto(value, precision, text));
+}
+
+std::string FormatGeneral(long double value, int precision) {
+    char text[kMaxFormattedLength];
+    return std::string(text, FormatGeneralInto(value, precision, text));
 }
 
 }  // namespace quantivo

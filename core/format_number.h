@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "core/exact_extended.h"
 
 namespace quantivo {
 
@@ -13,5 +16,16 @@ std::string FormatExponent(long double value, int precision);
 // value is below 10^precision and at least 0.0001 (212, 0.0001, -17.7777),
 // else 1.8E20 / 1E-5, with no exponent sign for positive exponents.
 std::string FormatGeneral(long double value, int precision);
+
+// The longest text of either format.
+inline constexpr std::size_t kMaxFormattedLength = 32;
+
+// The same texts written into `out`, which holds kMaxFormattedLength
+// characters; they return the length written, with no terminating zero.
+std::size_t FormatExponentInto(long double value, int precision, char* out);
+std::size_t FormatGeneralInto(long double value, int precision, char* out);
+
+// The exponent format of a normal value given as its sign and exact magnitude.
+std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out);
 
 }  // namespace quantivo

@@ -21,4 +21,13 @@ private:
     unsigned short savedControlWord_;
 };
 
+// True when the x87 control word in force rounds to nearest with a 64-bit
+// significand and masks the precision exception: a step on normal values
+// with a normal result then gives exactly what ExactExtended gives.
+bool RoundsToNearestExtended();
+
+// Clears the x87 status flags, touching the unit only when one is set:
+// clearing is slow, reading the status is not.
+void ClearFloatingPointFlags();
+
 }  // namespace quantivo

@@ -1,5 +1,6 @@
 #include "core/power_of_ten.h"
 
+#include <array>
 #include <limits>
 
 namespace quantivo {
@@ -24,6 +25,36 @@ constexpr long double T2[10] = {
     1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
 };
 
+template <std::size_t N>
+std::array<ExactExtended, N> ExactEntries(const long double (&table)[N]) {
+    std::array<ExactExtended, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) entries[i] = *ExactExtended::Of(table[i]);
+    return entries;
+}
+
+template <std::size_t N>
+std::array<ExactDivisor, N> Divisors(const std::array<ExactExtended, N>& entries) {
+    std::array<ExactDivisor, N> divisors{};
+    for (std::size_t i = 0; i < N; ++i) divisors[i] = ExactDivisor::Of(entries[i]);
+    return divisors;
+}
+
+// The tables as significands and exponents, made on first use so that no
+// order of static initialisation matters.
+struct ExactTables {
+    std::array<ExactExtended, 32> t0 = ExactEntries(T0);
+    std::array<ExactExtended, 16> t1 = ExactEntries(T1);
+    std::array<ExactExtended, 10> t2 = ExactEntries(T2);
+    std::array<ExactDivisor, 32> d0 = Divisors(t0);
+    std::array<ExactDivisor, 16> d1 = Divisors(t1);
+    std::array<ExactDivisor, 10> d2 = Divisors(t2);
+};
+
+const ExactTables& Exact() {
+    static const ExactTables tables;
+    return tables;
+}
+
 }  // namespace
 
 long double ScaleByPowerOfTen(long double value, long long n) {
@@ -44,6 +75,32 @@ long double ScaleByPowerOfTen(long double value, long long n) {
         if (k > 0) value *= T1[k];
         if (m > 0) value *= T2[m];
     }
+    return value;
+}
+
+std::optional<ExactExtended> ScaleExactlyByPowerOfTen(ExactExtended value, long long n) {
+    const bool down = n < 0;
+    const long long magnitude = down ? -n : n;
+    const ExactTables& tables = Exact();
+    if (magnitude < 32) {  // the usual case: one step by T0
+        const auto j = static_cast<std::size_t>(magnitude);
+        value = down ? DivideExactly(value, tables.d0[j]) : MultiplyExactly(value, tables.t0[j]);
+        if (!value.IsNormal()) return std::nullopt;
+        return value;
+    }
+    const int j = static_cast<int>(magnitude % 32);
+    const int k = static_cast<int>(magnitude / 32 % 16);
+    const auto m = static_cast<int>(magnitude / 512);
+    if (m > 9) return std::nullopt;
+    const auto step = [down, &value](const ExactExtended& entry, const ExactDivisor& divisor) {
+        value = down ? DivideExactly(value, divisor) : MultiplyExactly(value, entry);
+        return value.IsNormal();
+    };
+    // T0[0] is 1: a step by it is exact, as on the x87.
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
+    if (j > 0 && !step(tables.t0[at(j)], tables.d0[at(j)])) return std::nullopt;
+    if (k > 0 && !step(tables.t1[at(k)], tables.d1[at(k)])) return std::nullopt;
+    if (m > 0 && !step(tables.t2[at(m)], tables.d2[at(m)])) return std::nullopt;
     return value;
 }
 

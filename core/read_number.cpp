@@ -1,9 +1,11 @@
 #include "core/read_number.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/decimal_separator.h"
 #include "core/errors.h"
+#include "core/exact_extended.h"
 #include "core/fpu_scope.h"
 #include "core/power_of_ten.h"
 
@@ -18,6 +20,33 @@ struct NumberText {
     std::string_view digits;   // the mantissa, separator included
     long long fractionDigits = 0;
     long long exponent = 0;
+    // The leading mantissa digits as a whole number while it fits in 64
+    // bits, where every step of accumulating them is exact; and the index in
+    // `digits` of the first digit that did not fit (its size when all did).
+    std::uint64_t leadingWhole = 0;
+    std::size_t restStart = 0;
+};
+
+// Accumulates mantissa digits while the whole number stays below 2^64.
+class LeadingWhole {
+public:
+    void Take(char digit, std::size_t index) {
+        if (fits_ && whole_ <= kLargestBeforeDigit) {
+            whole_ = whole_ * 10 + static_cast<unsigned>(digit - '0');
+        } else if (fits_) {
+            fits_ = false;
+            restStart_ = index;
+        }
+    }
+    bool Fits() const { return fits_; }
+    std::uint64_t Whole() const { return whole_; }
+    std::size_t RestStart() const { return restStart_; }
+
+private:
+    static constexpr std::uint64_t kLargestBeforeDigit = (UINT64_MAX - 9) / 10;
+    std::uint64_t whole_ = 0;
+    bool fits_ = true;
+    std::size_t restStart_ = 0;
 };
 
 std::optional<NumberText> Parse(std::string_view text, char separator) {
@@ -31,15 +60,18 @@ std::optional<NumberText> Parse(std::string_view text, char separator) {
     }
 
     const std::size_t mantissaStart = i;
-    while (i < end && IsDigit(text[i])) ++i;
+    LeadingWhole whole;
+    for (; i < end && IsDigit(text[i]); ++i) whole.Take(text[i], i - mantissaStart);
     if (i < end && text[i] == separator) {
         ++i;
         const std::size_t fractionStart = i;
-        while (i < end && IsDigit(text[i])) ++i;
+        for (; i < end && IsDigit(text[i]); ++i) whole.Take(text[i], i - mantissaStart);
         parsed.fractionDigits = static_cast<long long>(i - fractionStart);
     }
     if (i == mantissaStart) return std::nullopt;  // a sign, an exponent or blanks with no mantissa
     parsed.digits = text.substr(mantissaStart, i - mantissaStart);
+    parsed.leadingWhole = whole.Whole();
+    parsed.restStart = whole.Fits() ? parsed.digits.size() : whole.RestStart();
 
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
@@ -74,20 +106,59 @@ long double Accumulate(std::string_view digits, char separator) {
     return whole;
 }
 
+// The value by the same steps as the x87 would take (N x 10 + digit per
+// digit, then the power-of-ten step), each rounded exactly as there, in
+// integers. Nothing when a step leaves the normal range: overflows and
+// denormals are left to the floating-point steps.
+std::optional<ReadValue> ValueExactly(const NumberText& parsed, char separator) {
+    const long long n = parsed.exponent - parsed.fractionDigits;
+    const auto zero = [&parsed] { return ReadValue{parsed.negative, false, {}, parsed.negative ? -0.0L : 0.0L}; };
+    // All digits 0 (a first non-zero digit always fits): 0 x 10^n.
+    if (parsed.leadingWhole == 0) return zero();
+    ExactExtended value = ExactExtended::OfInteger(parsed.leadingWhole);
+    static const ExactExtended kTen = ExactExtended::OfInteger(10);
+    for (std::size_t i = parsed.restStart; i < parsed.digits.size(); ++i) {
+        const char c = parsed.digits[i];
+        if (c == separator) continue;
+        value = AddDigitExactly(MultiplyExactly(value, kTen), static_cast<unsigned>(c - '0'));
+        if (!value.IsNormal()) return std::nullopt;
+    }
+    if (n <= -5120) return zero();
+    if (n != 0) {
+        const std::optional<ExactExtended> scaled = ScaleExactlyByPowerOfTen(value, n);
+        if (!scaled) return std::nullopt;
+        value = *scaled;
+    }
+    return ReadValue{parsed.negative, true, value, 0.0L};
+}
+
 }  // namespace
 
-std::optional<long double> TryReadNumber(std::string_view text) {
-    // Before parsing: a refusal by the grammar also returns with the
-    // caller's status flags clear.
-    const FpuScope scope;
+std::optional<ReadValue> TryReadNumberValue(std::string_view text) {
     const char separator = DecimalSeparator();
     const std::optional<NumberText> parsed = Parse(text, separator);
-    if (!parsed) return std::nullopt;
+    if (!parsed) {
+        // A refusal by the grammar also returns with the caller's status
+        // flags clear.
+        ClearFloatingPointFlags();
+        return std::nullopt;
+    }
 
+    if (const std::optional<ReadValue> value = ValueExactly(*parsed, separator)) {
+        // No floating-point step was taken; the flags are still left clear.
+        ClearFloatingPointFlags();
+        return value;
+    }
+    const FpuScope scope;
     const long double whole = Accumulate(parsed->digits, separator);
     const long double value = ScaleByPowerOfTen(whole, parsed->exponent - parsed->fractionDigits);
     if (scope.OverflowOrInvalid(value)) return std::nullopt;
-    return parsed->negative ? -value : value;
+    return ReadValue{parsed->negative, false, {}, parsed->negative ? -value : value};
+}
+
+std::optional<long double> TryReadNumber(std::string_view text) {
+    if (const std::optional<ReadValue> value = TryReadNumberValue(text)) return value->Value();
+    return std::nullopt;
 }
 
 long double ReadNumber(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/exact_extended.h"
+
 namespace quantivo {
 
 // Reads a typed number with the current decimal separator: blanks (spaces
@@ -15,5 +17,20 @@ std::optional<long double> TryReadNumber(std::string_view text);
 // As TryReadNumber, but a refusal throws EConvertError
 // "'<text>' is not a valid floating point value".
 long double ReadNumber(std::string_view text);
+
+// The number of an accepted text as the engine passes it on: a normal value
+// as its sign and exact significand and exponent, so that the next steps can
+// go on in integers; anything else (a zero, a denormal) as the value itself.
+struct ReadValue {
+    bool negative = false;
+    bool isNormal = false;
+    ExactExtended magnitude{};  // when isNormal
+    long double other = 0.0L;   // when not
+
+    long double Value() const { return isNormal ? magnitude.ToValue(negative) : other; }
+};
+
+// As TryReadNumber, giving the number in that form.
+std::optional<ReadValue> TryReadNumberValue(std::string_view text);
 
 }  // namespace quantivo

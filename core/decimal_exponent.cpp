@@ -1,0 +1,47 @@
+#include "core/decimal_exponent.h"
+
+#include <cstdint>
+
+#include "core/power_of_ten_compare.h"
+
+namespace quantivo {
+namespace {
+
+// 10^k for k = kLowest to kHighest as its first 64 bits, truncated, and the
+// exponent of their lowest bit. 10^0 to 10^27 are exact in 64 bits.
+struct PowerOfTenBound {
+    std::uint64_t significand;
+    int exponent;
+};
+
+constexpr int kLowest = -128;
+constexpr int kHighest = 128;
+constexpr int kHighestExact = 27;
+
+constexpr PowerOfTenBound kBounds[] = {
+#include "core/power_of_ten_bounds.inc"
+};
+static_assert(sizeof kBounds / sizeof kBounds[0] == kHighest - kLowest + 1);
+
+bool IsAtLeastPowerOfTen(ExactExtended value, int k) {
+    if (k < kLowest || k > kHighest) return !IsBelowPowerOfTen(value.significand, value.exponent, k);
+    const PowerOfTenBound& bound = kBounds[k - kLowest];
+    if (value.exponent != bound.exponent) return value.exponent > bound.exponent;
+    if (value.significand != bound.significand) return value.significand > bound.significand;
+    // Equal to the truncated power: at least it only when nothing was cut off.
+    return k >= 0 && k <= kHighestExact;
+}
+
+}  // namespace
+
+int DecimalExponent(ExactExtended value) {
+    // 2^b <= value < 2^(b+1), and E0 = floor(b log10 2) + 1 gives
+    // 10^(E0-1) <= 2^b < 10^E0, so 10^(E0+1) > 10 x 2^b > value: E is E0,
+    // or E0 + 1 when value >= 10^E0. (The product is floor(b log10 2) for
+    // every binary exponent of the format.)
+    const long long b = static_cast<long long>(value.exponent) + 63;
+    const int e0 = static_cast<int>((b * 1292913986LL) >> 32) + 1;  // log10(2) x 2^32
+    return IsAtLeastPowerOfTen(value, e0) ? e0 + 1 : e0;
+}
+
+}  // namespace quantivo

@@ -1,0 +1,107 @@
+// The integer stand-ins for x87 steps against the x87 itself: multiply,
+// divide and digit add must round exactly as the unit does with 64-bit
+// precision, ties to even included; and the decimal exponent must be exact
+// right at the powers of ten, where a floating-point comparison fails.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/decimal_exponent.h"
+#include "core/exact_extended.h"
+#include "core/power_of_ten_compare.h"
+#include "tests/hex_float.h"
+
+namespace quantivo {
+namespace {
+
+// splitmix64, for a fixed set of operands on every run.
+class Operands {
+public:
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // Significands with long runs of ones or zeros now and then: those make
+    // the rounding ties and the carries out of 64 bits.
+    ExactExtended Value(int exponentSpread) {
+        std::uint64_t significand = Next() | ExtendedBits::kLeadingBit;
+        switch (Next() % 4) {
+            case 0:
+                significand |= ~std::uint64_t{0} >> (Next() % 64);
+                break;
+            case 1:
+                significand &= ~std::uint64_t{0} << (Next() % 64);
+                significand |= ExtendedBits::kLeadingBit;
+                break;
+            default:
+                break;
+        }
+        const int exponent = static_cast<int>(Next() % static_cast<std::uint64_t>(2 * exponentSpread)) - exponentSpread - 63;
+        return {significand, exponent};
+    }
+
+private:
+    std::uint64_t state_ = 20240601;
+};
+
+constexpr int kCases = 200000;
+
+TEST(ExactExtendedTest, MultiplyRoundsAsTheX87) {
+    Operands operands;
+    for (int i = 0; i < kCases; ++i) {
+        const ExactExtended a = operands.Value(2000);
+        const ExactExtended b = operands.Value(2000);
+        const long double expected = a.ToValue() * b.ToValue();
+        ASSERT_EQ(HexFloat(MultiplyExactly(a, b).ToValue()), HexFloat(expected))
+            << HexFloat(a.ToValue()) << " x " << HexFloat(b.ToValue());
+    }
+}
+
+TEST(ExactExtendedTest, DivideRoundsAsTheX87) {
+    Operands operands;
+    for (int i = 0; i < kCases; ++i) {
+        const ExactExtended a = operands.Value(2000);
+        const ExactExtended b = operands.Value(2000);
+        const long double expected = a.ToValue() / b.ToValue();
+        ASSERT_EQ(HexFloat(DivideExactly(a, ExactDivisor::Of(b)).ToValue()), HexFloat(expected))
+            << HexFloat(a.ToValue()) << " / " << HexFloat(b.ToValue());
+    }
+}
+
+TEST(ExactExtendedTest, DigitAddRoundsAsTheX87) {
+    Operands operands;
+    for (int i = 0; i < kCases; ++i) {
+        // Integers from 2^63 to 2^75: the digit falls on, between and below
+        // the last places, with every kind of tie.
+        ExactExtended a = operands.Value(1);
+        a.exponent = static_cast<int>(operands.Next() % 13);
+        const auto digit = static_cast<unsigned>(operands.Next() % 10);
+        const long double expected = a.ToValue() + static_cast<long double>(digit);
+        ASSERT_EQ(HexFloat(AddDigitExactly(a, digit).ToValue()), HexFloat(expected))
+            << HexFloat(a.ToValue()) << " + " << digit;
+    }
+}
+
+TEST(ExactExtendedTest, DecimalExponentIsExactAroundPowersOfTen) {
+    // For each power of ten, the nearest extended values on both sides and
+    // the nearest one itself, which may lie above or below the power.
+    for (int k = -4900; k <= 4900; k += (k > -200 && k < 200) ? 1 : 37) {
+        const long double nearest = std::pow(10.0L, static_cast<long double>(k));
+        const long double around[] = {
+            std::nextafter(nearest, 0.0L), nearest, std::nextafter(nearest, std::numeric_limits<long double>::infinity())};
+        for (const long double v : around) {
+            const ExactExtended value = *ExactExtended::Of(v);
+            const int e = DecimalExponent(value);
+            EXPECT_FALSE(IsBelowPowerOfTen(value.significand, value.exponent, e - 1)) << HexFloat(v) << " near 1e" << k;
+            EXPECT_TRUE(IsBelowPowerOfTen(value.significand, value.exponent, e)) << HexFloat(v) << " near 1e" << k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quantivo
