@@ -1,7 +1,9 @@
 #include "core/decimal_exponent.h"
 
 #include <cstdint>
+#include <optional>
 
+#include "core/power_of_ten.h"
 #include "core/power_of_ten_compare.h"
 
 namespace quantivo {
@@ -23,8 +25,30 @@ constexpr PowerOfTenBound kBounds[] = {
 };
 static_assert(sizeof kBounds / sizeof kBounds[0] == kHighest - kLowest + 1);
 
+// Beyond the table: 10^k by the power-of-ten steps is at most three
+// roundings and three rounded table entries from the exact power, so within
+// 6 x 2^-64 of it, relatively; the margin below is 16 x 2^-64 or more. Only a
+// value that close needs the exact comparison of big integers, which costs
+// tens of microseconds at such exponents.
+bool IsAtLeastFarPowerOfTen(ExactExtended value, int k) {
+    const std::optional<ExactExtended> near = ScaleExactlyByPowerOfTen(ExactExtended::OfInteger(1), k);
+    if (near) {
+        const int apart = value.exponent - near->exponent;
+        if (apart >= 2) return true;   // value >= 2^(e+65) > 2 x near
+        if (apart <= -2) return false;  // value < 2^(e+62) < near / 2
+        using exact_detail::U128;
+        // Both sides doubled, so that a binade apart is still a left shift.
+        const U128 scaledValue = U128{value.significand} << (apart + 1);
+        const U128 scaledNear = U128{near->significand} << 1;
+        const U128 margin = scaledNear >> 60;
+        if (scaledValue >= scaledNear + margin) return true;
+        if (scaledValue + margin < scaledNear) return false;
+    }
+    return !IsBelowPowerOfTen(value.significand, value.exponent, k);
+}
+
 bool IsAtLeastPowerOfTen(ExactExtended value, int k) {
-    if (k < kLowest || k > kHighest) return !IsBelowPowerOfTen(value.significand, value.exponent, k);
+    if (k < kLowest || k > kHighest) return IsAtLeastFarPowerOfTen(value, k);
     const PowerOfTenBound& bound = kBounds[k - kLowest];
     if (value.exponent != bound.exponent) return value.exponent > bound.exponent;
     if (value.significand != bound.significand) return value.significand > bound.significand;

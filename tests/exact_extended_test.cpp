@@ -90,7 +90,7 @@ TEST(ExactExtendedTest, DigitAddRoundsAsTheX87) {
 TEST(ExactExtendedTest, DecimalExponentIsExactAroundPowersOfTen) {
     // For each power of ten, the nearest extended values on both sides and
     // the nearest one itself, which may lie above or below the power.
-    for (int k = -4900; k <= 4900; k += (k > -200 && k < 200) ? 1 : 37) {
+    for (int k = -4930; k <= 4932; k += (k > -200 && k < 200) ? 1 : 7) {
         const long double nearest = std::pow(10.0L, static_cast<long double>(k));
         const long double around[] = {
             std::nextafter(nearest, 0.0L), nearest, std::nextafter(nearest, std::numeric_limits<long double>::infinity())};
