@@ -87,16 +87,8 @@ QString JoinLines(const char* const (&lines)[N]) {
     return joined.join(QLatin1Char('\n'));
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const QString& text, const QString& name) {
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name) {
     auto* memo = new QPlainTextEdit(parent);
-    // The text goes into a document before the memo gets it: written into
-    // the memo's own, it would have the memo lay out its first lines at
-    // once to place the cursor, which can wait for the first showing.
-    auto* document = new QTextDocument(memo);
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-    document->setDefaultFont(memo->font());
-    document->setPlainText(text);
-    memo->setDocument(document);
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);
@@ -104,6 +96,19 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& text, const QString& na
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setAccessibleName(name);
     return memo;
+}
+
+void GiveText(QPlainTextEdit* memo, const QString& text) {
+    // The text goes into a document before the memo gets it: written into
+    // the memo's own, it would have the memo lay out its first lines at
+    // once to place the cursor, which is left to painting this way (the
+    // hidden memo of the two paints nothing). The memo carries its wrap
+    // mode over to the new document.
+    auto* document = new QTextDocument(memo);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDefaultFont(memo->font());
+    document->setPlainText(text);
+    memo->setDocument(document);
 }
 
 }  // namespace
@@ -115,9 +120,9 @@ TForm2::TForm2() : TForm(kClientWidth, kClientHeight) {
     setFont(toolkit::DesignFont(QStringLiteral("MS Sans Serif"), 14));
     Panel1 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
     Panel2 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
-    Memo1 = MakeMemo(Panel1, ConstantsText(), QStringLiteral("Physical constants"));
+    Memo1 = MakeMemo(Panel1, QStringLiteral("Physical constants"));
     Button3 = new toolkit::TButton(QStringLiteral("&OK"), Panel2);
-    Memo2 = MakeMemo(Panel1, HelpText(), QStringLiteral("Help"));
+    Memo2 = MakeMemo(Panel1, QStringLiteral("Help"));
     Button3->setAccessibleName(QStringLiteral("OK"));
     setTabOrder(Memo1, Memo2);
     setTabOrder(Memo2, Button3);
@@ -133,6 +138,13 @@ void TForm2::ApplyLayout() {
     Memo1->setGeometry(s.Rect(4, 4, 339, 376));
     Memo2->setGeometry(s.Rect(4, 4, 339, 376));
     Button3->setGeometry(s.Rect(128, 20, 92, 30));
+}
+
+void TForm2::BuildOnFirstShow() {
+    // Both at once: the window keeps each memo's text, and where it was
+    // scrolled to, from one showing to the next.
+    GiveText(Memo1, ConstantsText());
+    GiveText(Memo2, HelpText());
 }
 
 void TForm2::Button3Click(QObject*) { close(); }

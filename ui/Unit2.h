@@ -22,6 +22,7 @@ public:
 
 protected:
     void ApplyLayout() override;
+    void BuildOnFirstShow() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

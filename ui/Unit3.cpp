@@ -46,6 +46,11 @@ TForm3::TForm3() : TForm(kClientWidth, kClientHeight) {
 
     setTabOrder(Button1, Panel1);
     connect(Button1, &QPushButton::clicked, this, toolkit::Guarded([this] { Button1Click(Button1); }));
+}
+
+void TForm3::BuildOnFirstShow() {
+    // Measuring the labels loads their three fonts, which only the shown
+    // window needs; the fit may make the window larger before it is centred.
     SetFit(FitForFonts());
 }
 

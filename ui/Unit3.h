@@ -26,6 +26,7 @@ public:
 
 protected:
     void ApplyLayout() override;
+    void BuildOnFirstShow() override;
 
 private:
     struct Placed {

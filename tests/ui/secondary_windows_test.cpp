@@ -62,7 +62,18 @@ private slots:
     }
 
     void theMemosHoldTheirTextsLineForLine() {
-        const QStringList constants = Form2->Memo1->toPlainText().split(QLatin1Char('\n'));
+        // As the window shows them, each memo on its own opening.
+        QString constantsShown, helpShown;
+        OpenWith(Form1->Button2, [&](QWidget* modal) {
+            constantsShown = Form2->Memo1->toPlainText();
+            modal->close();
+        });
+        OpenWith(Form1->Button4, [&](QWidget* modal) {
+            helpShown = Form2->Memo2->toPlainText();
+            modal->close();
+        });
+
+        const QStringList constants = constantsShown.split(QLatin1Char('\n'));
         QCOMPARE(constants.size(), 35);
         QCOMPARE(constants[0], QStringLiteral("         Physical Constants  (decimal separator= . ) !!!!"));
         QCOMPARE(constants[1], QString());
@@ -70,7 +81,7 @@ private slots:
         QCOMPARE(constants[6], QStringLiteral("Std. vol. ideal gas=2.24E-2 meter\u00b3"));
         QCOMPARE(constants[34], QStringLiteral("PI=3.1416"));
 
-        const QStringList help = Form2->Memo2->toPlainText().split(QLatin1Char('\n'));
+        const QStringList help = helpShown.split(QLatin1Char('\n'));
         QCOMPARE(help.size(), 24);
         for (const int blankEnded : {2, 5, 8, 9}) QVERIFY2(help[blankEnded].endsWith(QLatin1Char(' ')), qPrintable(help[blankEnded]));
         QCOMPARE(help[17], QStringLiteral(" "));
@@ -79,12 +90,6 @@ private slots:
     }
 
     void theMemosAreReadOnlyAndWrap() {
-        for (QPlainTextEdit* memo : {Form2->Memo1, Form2->Memo2}) {
-            QVERIFY(memo->isReadOnly());
-            QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
-            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        }
         OpenWith(Form1->Button2, [](QWidget* modal) {
             const QString before = Form2->Memo1->toPlainText();
             QTest::keyClicks(Form2->Memo1, QStringLiteral("typed"));
@@ -92,6 +97,16 @@ private slots:
             QCOMPARE(Form2->Memo1->toPlainText(), before);
             modal->close();
         });
+        // Once shown, so with the documents that hold the texts: the wrap
+        // mode that lays the lines out is the document's.
+        for (QPlainTextEdit* memo : {Form2->Memo1, Form2->Memo2}) {
+            QVERIFY(memo->isReadOnly());
+            QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
+            QCOMPARE(memo->document()->defaultTextOption().wrapMode(), QTextOption::WordWrap);
+            QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        }
     }
 
     void theMemosOpenAtTheStartOfTheirTextsInTheWindowFont() {
@@ -181,19 +196,60 @@ private slots:
     }
 
     void theAboutTexts() {
-        QCOMPARE(Form3->Label1->text(), QStringLiteral("2026 The Quantivo authors"));
-        QCOMPARE(Form3->Label2->text(), QStringLiteral("quantivo@example.org"));
-        QCOMPARE(Form3->Label5->text(), QStringLiteral(" "));
-        QCOMPARE(Form3->Label10->text(), QStringLiteral("TO ALL LAMERZ:"));
-        QCOMPARE(Form3->Label7->text(), QStringLiteral("Version 1.0"));
-        QCOMPARE(Form3->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QVERIFY(Form3->Label1->font().bold());
-        QVERIFY(!Form3->Label7->font().bold());
-        // Every label ends inside the panel: nothing is clipped.
-        for (QLabel* label : Form3->Panel1->findChildren<QLabel*>()) {
-            QVERIFY2(label->geometry().right() < Form3->Panel1->width() - Form3->Panel1->BevelWidth() * 2,
-                     qPrintable(label->text()));
-            QVERIFY(label->width() >= label->sizeHint().width());
+        // The labels as the shown window has them: texts, fonts and places
+        // from the layout, each sized to its text and ending inside the
+        // panel, so nothing is clipped.
+        struct Expected {
+            QLabel* label;
+            const char* text;
+            int left;
+            int top;
+            int fontHeight;
+            bool bold;
+        };
+        const Expected expected[] = {
+            {Form3->Label1, "2026 The Quantivo authors", 30, 39, 28, true},
+            {Form3->Label2, "quantivo@example.org", 59, 79, 20, true},
+            {Form3->Label3, "", 79, 108, 20, true},
+            {Form3->Label4, "", 49, 138, 20, true},
+            {Form3->Label5, " ", 59, 167, 20, true},
+            {Form3->Label6, "", 69, 197, 20, true},
+            {Form3->Label10, "TO ALL LAMERZ:", 77, 256, 20, true},
+            {Form3->Label11, "", 49, 286, 17, false},
+            {Form3->Label12, "", 30, 305, 17, false},
+            {Form3->Label7, "Version 1.0", 126, 353, 17, false},
+        };
+        struct Seen {
+            QString text;
+            QRect geometry;
+            int widthNeeded;
+            QFont font;
+            QColor colour;
+        };
+        std::vector<Seen> seen;
+        int panelInside = 0;
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            for (const Expected& e : expected) {
+                seen.push_back({e.label->text(), e.label->geometry(), e.label->sizeHint().width(), e.label->font(),
+                                e.label->palette().color(QPalette::WindowText)});
+            }
+            panelInside = Form3->Panel1->width() - Form3->Panel1->BevelWidth() * 2;
+            modal->close();
+        });
+        QCOMPARE(seen.size(), std::size(expected));
+        QCOMPARE(Form3->Panel1->findChildren<QLabel*>().size(), static_cast<qsizetype>(std::size(expected)));
+
+        const toolkit::DesignScale& scale = Form3->Scale();
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            const Expected& e = expected[i];
+            const Seen& s = seen[i];
+            QCOMPARE(s.text, QString::fromUtf8(e.text));
+            QCOMPARE(s.geometry.topLeft(), QPoint(scale.Px(e.left), scale.Px(e.top)));
+            QCOMPARE(s.font.bold(), e.bold);
+            QCOMPARE(s.font.pointSizeF(), e.fontHeight * 72.0 / 120.0);  // pixels at 120 per inch
+            QCOMPARE(s.colour, QColor(Qt::white));
+            QVERIFY2(s.geometry.right() < panelInside, qPrintable(s.text));
+            QVERIFY2(s.geometry.width() >= s.widthNeeded, qPrintable(s.text));
         }
     }
 

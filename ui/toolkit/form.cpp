@@ -34,6 +34,7 @@ void TForm::ShowModal() {
 void TForm::showEvent(QShowEvent* event) {
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
+        BuildOnFirstShow();
         if (const QScreen* screen = this->screen()) {
             // Centred with the half truncated, using the outer size; never
             // above or left of the screen.

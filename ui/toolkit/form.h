@@ -27,6 +27,11 @@ protected:
     void SetFit(double fit);
     virtual void ApplyLayout() = 0;
 
+    // Runs once, as the window is first shown and before it is centred:
+    // the place for what only a visible window needs (its texts, its
+    // fonts measured, its layout), so that creating it hidden stays cheap.
+    virtual void BuildOnFirstShow() {}
+
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
