@@ -12,14 +12,12 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
 #include "core/decimal_separator.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/program_windows.h"
 #include "ui/toolkit/style.h"
 
 namespace {
@@ -49,12 +47,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
     SetDecimalSeparator('.');
-    auto form1 = std::make_unique<TForm1>();
-    Form1 = form1.get();
-    auto form2 = std::make_unique<TForm2>();
-    Form2 = form2.get();
-    auto form3 = std::make_unique<TForm3>();
-    Form3 = form3.get();
+    const ProgramWindows windows;
     Form1->show();
     QApplication::processEvents();
 

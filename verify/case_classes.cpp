@@ -1,6 +1,7 @@
 #include "verify/case_classes.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,10 +144,9 @@ void ConvertRandom(Checker& checker, RandomSource& random, long long) {
     checker.CheckConvert(category, from, to, AnyTypedText(random, separator), separator);
 }
 
-// Values at the edge of overflow and of the normal range once multiplied
-// by the factor.
-void ConvertRangeEdges(Checker& checker, RandomSource& random, long long) {
-    int category = 0, from = 0, to = 0;
+// A pair of two different units of a category converted by a factor, and
+// that factor; nothing when the category has no factor table.
+std::optional<Operand> AnyFactorPair(RandomSource& random, int& category, int& from, int& to) {
     do {
         category = static_cast<int>(random.Between(0, 24));
         const int units = Categories()[static_cast<std::size_t>(category)].UnitCount();
@@ -154,12 +154,20 @@ void ConvertRangeEdges(Checker& checker, RandomSource& random, long long) {
         to = static_cast<int>(random.Between(0, units - 1));
     } while (category == kTemperatureCategory || from == to);
     const FactorTable* table = FactorTableFor(category);
-    if (table == nullptr) return;
-    const Operand factor = Decode(EncodingOf(table->Factor(from, to)));
+    if (table == nullptr) return std::nullopt;
+    return Decode(EncodingOf(table->Factor(from, to)));
+}
+
+// Values at the edge of overflow and of the normal range once multiplied
+// by the factor.
+void ConvertRangeEdges(Checker& checker, RandomSource& random, long long) {
+    int category = 0, from = 0, to = 0;
+    const std::optional<Operand> factor = AnyFactorPair(random, category, from, to);
+    if (!factor) return;
     const Operand edge = Decode(random.Chance(0.6) ? Encoding{false, 0x7FFE, ~std::uint64_t{0}}
                                                    : Encoding{false, 1, std::uint64_t{1} << 63});
     StepFlags ignored;
-    const Extended target = Divide(edge.value, Abs(factor.value), ignored);
+    const Extended target = Divide(edge.value, Abs(factor->value), ignored);
     if (target.IsZero() || target.IsInfinite()) return;
     Decimal decimal = DecimalOf(target, static_cast<int>(random.Between(1, 30)));
     if (random.Chance(0.6)) {
@@ -263,16 +271,9 @@ void ConvertOutputTies(Checker& checker, RandomSource& random, long long) {
         to = (from + static_cast<int>(random.Between(1, 2))) % 3;
         TypedForTemperature(typed.get(), target.get(), from, to);
     } else {
-        do {
-            category = static_cast<int>(random.Between(0, 24));
-            const int units = Categories()[static_cast<std::size_t>(category)].UnitCount();
-            from = static_cast<int>(random.Between(0, units - 1));
-            to = static_cast<int>(random.Between(0, units - 1));
-        } while (category == kTemperatureCategory || from == to);
-        const FactorTable* table = FactorTableFor(category);
-        if (table == nullptr) return;
-        const Operand factor = Decode(EncodingOf(table->Factor(from, to)));
-        mpfr_div(typed.get(), target.get(), factor.value.get(), MPFR_RNDN);
+        const std::optional<Operand> factor = AnyFactorPair(random, category, from, to);
+        if (!factor) return;
+        mpfr_div(typed.get(), target.get(), factor->value.get(), MPFR_RNDN);
     }
     if (mpfr_zero_p(typed.get()) || !mpfr_number_p(typed.get())) return;
     const Decimal decimal = DecimalOf(typed.get(), static_cast<int>(random.Between(17, 30)));

@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "core/decimal_separator.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/program_windows.h"
 #include "ui/toolkit/style.h"
 
 // Each test gets the program's three windows anew, created in the
@@ -16,30 +14,18 @@ class WindowFixture {
 protected:
     bool CreateWindows() {
         quantivo::SetDecimalSeparator('.');
-        form1_ = std::make_unique<TForm1>();
-        Form1 = form1_.get();
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
-        form3_ = std::make_unique<TForm3>();
-        Form3 = form3_.get();
+        windows_ = std::make_unique<ProgramWindows>();
         Form1->show();
         QApplication::setActiveWindow(Form1);
         return QTest::qWaitForWindowActive(Form1);
     }
 
     void DestroyWindows() {
-        form3_.reset();
-        form2_.reset();
-        form1_.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
+        windows_.reset();
     }
 
 private:
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<ProgramWindows> windows_;
 };
 
 // A Qt Test main on the offscreen platform (unless another is asked for),
