@@ -33,4 +33,8 @@ struct ReadValue {
 // As TryReadNumber, giving the number in that form.
 std::optional<ReadValue> TryReadNumberValue(std::string_view text);
 
+// The same into `value`, for the callers that read many texts; false when
+// the text is refused (`value` is then unspecified).
+bool ReadNumberValue(std::string_view text, ReadValue& value);
+
 }  // namespace quantivo
