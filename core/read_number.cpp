@@ -18,24 +18,31 @@ struct NumberText {
     std::string_view digits;   // the mantissa, separator included
     long long fractionDigits = 0;
     long long exponent = 0;
-    // The mantissa digits up to the kExactDigits-th significant one as a
-    // whole number, which every step of accumulating them leaves exact; and
-    // where in the text the digits behind them begin (nullptr: none).
+    // The leading mantissa digits as a whole number while it fits in 64
+    // bits, where every step of accumulating them is exact; and where in the
+    // text the first digit that did not fit is (nullptr: all did).
     std::uint64_t leadingWhole = 0;
     const char* rest = nullptr;
 };
 
-// Below 10^19 < 2^64: N x 10 + digit is exact on the x87 for every step.
-constexpr int kExactDigits = 19;
+// Whole numbers up to this one take one more digit without leaving 64 bits.
+constexpr std::uint64_t kLargestBeforeDigit = (UINT64_MAX - 9) / 10;
 
-// Digits from p while there are any, accumulated into `whole` (wrapping when
-// there are too many: the caller then takes the first ones again).
-const char* TakeDigits(const char* p, const char* end, std::uint64_t& whole) {
-    for (; p != end; ++p) {
-        const auto digit = static_cast<unsigned char>(*p - '0');
-        if (digit > 9) break;
-        whole = whole * 10 + digit;
+// Digits from p on: accumulated into `whole` while it fits, the first one
+// that does not remembered in `rest`. Returns the end of the digits.
+const char* TakeDigits(const char* p, const char* end, std::uint64_t& whole, const char*& rest) {
+    if (rest == nullptr) {
+        for (; p != end; ++p) {
+            const auto digit = static_cast<unsigned char>(*p - '0');
+            if (digit > 9) return p;
+            if (whole > kLargestBeforeDigit) {
+                rest = p;
+                break;
+            }
+            whole = whole * 10 + digit;
+        }
     }
+    while (p != end && static_cast<unsigned char>(*p - '0') <= 9) ++p;
     return p;
 }
 
@@ -51,33 +58,17 @@ bool Parse(std::string_view text, char separator, NumberText& parsed) {
 
     const char* const mantissa = p;
     std::uint64_t whole = 0;
-    p = TakeDigits(p, end, whole);
-    const char* const wholeEnd = p;
-    const char* fraction = p;
+    const char* rest = nullptr;
+    p = TakeDigits(p, end, whole, rest);
     if (p != end && *p == separator) {
-        fraction = ++p;
-        p = TakeDigits(p, end, whole);
+        const char* const fraction = ++p;
+        p = TakeDigits(p, end, whole, rest);
         parsed.fractionDigits = p - fraction;
     }
     if (p == mantissa) return false;  // a sign, an exponent or blanks with no mantissa
     parsed.digits = std::string_view(mantissa, static_cast<std::size_t>(p - mantissa));
-    if ((wholeEnd - mantissa) + parsed.fractionDigits > kExactDigits) {
-        // Too many digits for one whole number: the first significant ones
-        // again (leading zeros change nothing), and where the rest begins.
-        whole = 0;
-        int taken = 0;
-        const char* q = mantissa;
-        while (q != p && taken < kExactDigits) {
-            if (q == wholeEnd && fraction != wholeEnd) {  // the separator
-                q = fraction;
-                continue;
-            }
-            whole = whole * 10 + static_cast<unsigned>(*q++ - '0');
-            if (whole != 0) ++taken;
-        }
-        if (q != p) parsed.rest = q;
-    }
     parsed.leadingWhole = whole;
+    parsed.rest = rest;
 
     if (p != end && (*p == 'E' || *p == 'e')) {
         ++p;
@@ -119,7 +110,7 @@ long double Accumulate(std::string_view digits, char separator) {
 bool ValueExactly(const NumberText& parsed, ReadValue& out) {
     const long long n = parsed.exponent - parsed.fractionDigits;
     out.negative = parsed.negative;
-    // All digits 0 (a first non-zero digit is always among the leading ones): 0 x 10^n.
+    // All digits 0 (a first non-zero digit always fits): 0 x 10^n.
     if (parsed.leadingWhole == 0) {
         out.isNormal = false;
         out.other = parsed.negative ? -0.0L : 0.0L;
