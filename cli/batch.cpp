@@ -6,6 +6,7 @@
 
 #include "cli/unit_lookup.h"
 #include "core/convert.h"
+#include "core/fpu_scope.h"
 
 namespace quantivo::cli {
 namespace {
@@ -153,7 +154,10 @@ void ConvertLine(std::string_view line, Sink& out) {
     constexpr std::string_view kPrefix = "Converted\t";
     char* answer = out.Reserve(kPrefix.size() + kConvertBufferSize + 1);
     char* buffer = answer + kPrefix.size();
-    const ConvertedText converted = ConvertTextInto(indices[0], indices[1], indices[2], line, buffer);
+    // Nothing here reads or relies on the x87 status flags between lines
+    // (every exception stays masked), so they are cleared once after the
+    // lines instead of in every read.
+    const ConvertedText converted = ConvertTextIntoLeavingFlags(indices[0], indices[1], indices[2], line, buffer);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
             std::memcpy(answer, kPrefix.data(), kPrefix.size());
@@ -175,6 +179,7 @@ void ConvertLine(std::string_view line, Sink& out) {
 void ConvertBatchLine(std::string_view line, std::string& out) {
     StringOutput sink(out);
     ConvertLine(line, sink);
+    ClearFloatingPointFlags();
 }
 
 bool RunBatch(std::FILE* in, std::FILE* out) {
@@ -219,6 +224,7 @@ bool RunBatch(std::FILE* in, std::FILE* out) {
         kept = data.size() - lineStart;
         std::memmove(buffer.get(), data.data() + lineStart, kept);
     }
+    ClearFloatingPointFlags();
     bool ok = !std::ferror(in);
     ok = output.Flush() && ok;
     return std::fflush(out) == 0 && ok;

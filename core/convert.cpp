@@ -38,14 +38,14 @@ std::optional<std::size_t> FormatProduct(const ReadValue& x, const long double& 
     }
 }
 
-}  // namespace
-
-ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText,
-                              char* buffer) {
+// Both conversions into a buffer; `leaveFlags` picks the reading.
+template <bool leaveFlags>
+ConvertedText Convert(int category, int from, int to, std::string_view typedText, char* buffer) {
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
     // Read before the look-up: a bad text is refused even without a cell.
     ReadValue x;
-    if (!ReadNumberValue(typedText, x)) return {ConvertStatus::BadNumber, {}};
+    const bool read = leaveFlags ? ReadNumberValueLeavingFlags(typedText, x) : ReadNumberValue(typedText, x);
+    if (!read) return {ConvertStatus::BadNumber, {}};
     // The cell as FindCell gives it, without copying its factor out.
     if (!IsIndexIn(category, kCategoryCount)) return {ConvertStatus::NoCell, {}};
     const int units = Categories()[static_cast<std::size_t>(category)].UnitCount();
@@ -65,6 +65,17 @@ ConvertedText ConvertTextInto(int category, int from, int to, std::string_view t
     const std::optional<std::size_t> length = FormatProduct(x, table->FactorAt(from, to), buffer);
     if (!length) return {ConvertStatus::Overflow, {}};
     return {ConvertStatus::Converted, {buffer, *length}};
+}
+
+}  // namespace
+
+ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer) {
+    return Convert<false>(category, from, to, typedText, buffer);
+}
+
+ConvertedText ConvertTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
+                                          char* buffer) {
+    return Convert<true>(category, from, to, typedText, buffer);
 }
 
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText) {

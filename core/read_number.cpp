@@ -148,6 +148,10 @@ bool ReadNumberValue(std::string_view text, ReadValue& value) {
     // Every return leaves the caller's status flags clear, a refusal by the
     // grammar and the integer steps included.
     ClearFloatingPointFlags();
+    return ReadNumberValueLeavingFlags(text, value);
+}
+
+bool ReadNumberValueLeavingFlags(std::string_view text, ReadValue& value) {
     NumberText parsed;
     if (!Parse(text, DecimalSeparator(), parsed)) return false;
     if (ValueExactly(parsed, value)) return true;
