@@ -6,6 +6,7 @@
 
 #include "cli/unit_lookup.h"
 #include "core/convert.h"
+#include "core/fpu_scope.h"
 
 namespace quantivo::cli {
 namespace {
@@ -104,32 +105,59 @@ bool ReadIndex(std::string_view field, int& index) {
     return parsed.has_value();
 }
 
+// The usual line: three fields of one to four plain digits, each ended by a
+// tab. Sets the indices and removes them from the line; false for any
+// other line, which is then read field by field.
+bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (int& index : indices) {
+        const char* const start = p;
+        unsigned value = 0;
+        for (; p != end && p - start < 4; ++p) {
+            const auto digit = static_cast<unsigned char>(*p - '0');
+            if (digit > 9) break;
+            value = value * 10 + digit;
+        }
+        if (p == start || p == end || *p != '\t') return false;
+        index = static_cast<int>(value);
+        ++p;
+    }
+    line.remove_prefix(static_cast<std::size_t>(p - line.data()));
+    return true;
+}
+
 template <typename Sink>
 void ConvertLine(std::string_view line, Sink& out) {
     static constexpr std::array<std::string_view, 3> kFieldNames = {"category", "from", "to"};
     std::array<int, 3> indices{};
-    for (std::size_t field = 0; field < indices.size(); ++field) {
-        // Index fields are short: a plain loop beats a library search.
-        std::size_t tab = 0;
-        while (tab < line.size() && line[tab] != '\t') ++tab;
-        if (tab == line.size()) {
-            out.Append("Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n");
-            return;
+    if (!TakePlainIndices(line, indices)) {
+        for (std::size_t field = 0; field < indices.size(); ++field) {
+            // Index fields are short: a plain loop beats a library search.
+            std::size_t tab = 0;
+            while (tab < line.size() && line[tab] != '\t') ++tab;
+            if (tab == line.size()) {
+                out.Append("Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n");
+                return;
+            }
+            if (!ReadIndex(line.substr(0, tab), indices[field])) {
+                out.Append("Error\t");
+                out.Append(kFieldNames[field]);
+                out.Append(" index is not an integer\n");
+                return;
+            }
+            line.remove_prefix(tab + 1);
         }
-        if (!ReadIndex(line.substr(0, tab), indices[field])) {
-            out.Append("Error\t");
-            out.Append(kFieldNames[field]);
-            out.Append(" index is not an integer\n");
-            return;
-        }
-        line.remove_prefix(tab + 1);
     }
 
     // The result is formatted straight into the output, behind its name.
     constexpr std::string_view kPrefix = "Converted\t";
     char* answer = out.Reserve(kPrefix.size() + kConvertBufferSize + 1);
     char* buffer = answer + kPrefix.size();
-    const ConvertedText converted = ConvertTextInto(indices[0], indices[1], indices[2], line, buffer);
+    // Nothing here reads or relies on the x87 status flags between lines
+    // (every exception stays masked), so they are cleared once after the
+    // lines instead of in every read.
+    const ConvertedText converted = ConvertTextIntoLeavingFlags(indices[0], indices[1], indices[2], line, buffer);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
             std::memcpy(answer, kPrefix.data(), kPrefix.size());
@@ -151,6 +179,7 @@ void ConvertLine(std::string_view line, Sink& out) {
 void ConvertBatchLine(std::string_view line, std::string& out) {
     StringOutput sink(out);
     ConvertLine(line, sink);
+    ClearFloatingPointFlags();
 }
 
 bool RunBatch(std::FILE* in, std::FILE* out) {
@@ -195,6 +224,7 @@ bool RunBatch(std::FILE* in, std::FILE* out) {
         kept = data.size() - lineStart;
         std::memmove(buffer.get(), data.data() + lineStart, kept);
     }
+    ClearFloatingPointFlags();
     bool ok = !std::ferror(in);
     ok = output.Flush() && ok;
     return std::fflush(out) == 0 && ok;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/cell.h"
+#include "core/catalogue.h"
 #include "core/checked_arithmetic.h"
 #include "core/errors.h"
 #include "core/exact_extended.h"
@@ -38,35 +38,44 @@ std::optional<std::size_t> FormatProduct(const ReadValue& x, const long double& 
     }
 }
 
-}  // namespace
-
-ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText,
-                              char* buffer) {
+// Both conversions into a buffer; `leaveFlags` picks the reading.
+template <bool leaveFlags>
+ConvertedText Convert(int category, int from, int to, std::string_view typedText, char* buffer) {
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
     // Read before the look-up: a bad text is refused even without a cell.
-    const std::optional<ReadValue> x = TryReadNumberValue(typedText);
-    if (!x) return {ConvertStatus::BadNumber, {}};
-    const Cell cell = FindCell(category, from, to);
-    switch (cell.kind) {
-        case Cell::Kind::None:
-            return {ConvertStatus::NoCell, {}};
-        case Cell::Kind::Identity:
-            return {ConvertStatus::Converted, typedText};
-        case Cell::Kind::Formula: {
-            long double value;
-            try {
-                value = ConvertTemperature(x->Value(), static_cast<TemperatureUnit>(from), static_cast<TemperatureUnit>(to));
-            } catch (const EOverflow&) {
-                return {ConvertStatus::Overflow, {}};
-            }
-            return {ConvertStatus::Converted, {buffer, FormatGeneralInto(value, kTemperaturePrecision, buffer)}};
+    ReadValue x;
+    const bool read = leaveFlags ? ReadNumberValueLeavingFlags(typedText, x) : ReadNumberValue(typedText, x);
+    if (!read) return {ConvertStatus::BadNumber, {}};
+    // The cell as FindCell gives it, without copying its factor out.
+    if (!IsIndexIn(category, kCategoryCount)) return {ConvertStatus::NoCell, {}};
+    const int units = Categories()[static_cast<std::size_t>(category)].UnitCount();
+    if (!IsIndexIn(from, units) || !IsIndexIn(to, units)) return {ConvertStatus::NoCell, {}};
+    if (from == to) return {ConvertStatus::Converted, typedText};
+    if (category == kTemperatureCategory) {
+        long double value;
+        try {
+            value = ConvertTemperature(x.Value(), static_cast<TemperatureUnit>(from), static_cast<TemperatureUnit>(to));
+        } catch (const EOverflow&) {
+            return {ConvertStatus::Overflow, {}};
         }
-        case Cell::Kind::Factor:
-            break;
+        return {ConvertStatus::Converted, {buffer, FormatGeneralInto(value, kTemperaturePrecision, buffer)}};
     }
-    const std::optional<std::size_t> length = FormatProduct(*x, FactorTableFor(category)->FactorAt(from, to), buffer);
+    const FactorTable* table = FactorTableFor(category);
+    if (table == nullptr) return {ConvertStatus::NoCell, {}};
+    const std::optional<std::size_t> length = FormatProduct(x, table->FactorAt(from, to), buffer);
     if (!length) return {ConvertStatus::Overflow, {}};
     return {ConvertStatus::Converted, {buffer, *length}};
+}
+
+}  // namespace
+
+ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer) {
+    return Convert<false>(category, from, to, typedText, buffer);
+}
+
+ConvertedText ConvertTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
+                                          char* buffer) {
+    return Convert<true>(category, from, to, typedText, buffer);
 }
 
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText) {

@@ -38,4 +38,10 @@ inline constexpr std::size_t kConvertBufferSize = 32;
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText,
                               char* buffer);
 
+// The same, except that x87 status flags pending from before the call may
+// stay pending (see ReadNumberValueLeavingFlags): for converting many texts
+// in a row with one ClearFloatingPointFlags after them all.
+ConvertedText ConvertTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
+                                          char* buffer);
+
 }  // namespace quantivo

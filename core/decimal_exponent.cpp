@@ -50,10 +50,16 @@ bool IsAtLeastFarPowerOfTen(ExactExtended value, int k) {
 bool IsAtLeastPowerOfTen(ExactExtended value, int k) {
     if (k < kLowest || k > kHighest) return IsAtLeastFarPowerOfTen(value, k);
     const PowerOfTenBound& bound = kBounds[k - kLowest];
-    if (value.exponent != bound.exponent) return value.exponent > bound.exponent;
-    if (value.significand != bound.significand) return value.significand > bound.significand;
+    // Both significands have bit 63 set, so exponent, then significand,
+    // orders the values: one 128-bit comparison, with no branch to guess.
     // Equal to the truncated power: at least it only when nothing was cut off.
-    return k >= 0 && k <= kHighestExact;
+    using U128 = exact_detail::U128;
+    const auto key = [](int exponent, std::uint64_t significand) {
+        return (static_cast<U128>(static_cast<std::uint32_t>(exponent) ^ 0x80000000u) << 64) | significand;
+    };
+    const U128 v = key(value.exponent, value.significand);
+    const U128 b = key(bound.exponent, bound.significand);
+    return v > b || (v == b && k >= 0 && k <= kHighestExact);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/decimal_exponent.h"
+#include "core/digit_pairs.h"
 #include "core/exact_extended.h"
 #include "core/extended_bits.h"
 #include "core/power_of_ten.h"
@@ -38,12 +39,6 @@ constexpr std::uint64_t kPowersOfTen[19] = {
     1'000'000'000'000'000'000ULL,
 };
 
-// "00" to "99", for writing two digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // Rounds a non-negative value below 2^63 to an integer, ties to even,
 // whatever the rounding mode: truncation and the fraction are both exact.
 std::uint64_t RoundToIntegerTiesToEven(long double value) {
@@ -52,14 +47,6 @@ std::uint64_t RoundToIntegerTiesToEven(long double value) {
     if (fraction > 0.5L || (fraction == 0.5L && (truncated & 1) != 0)) return truncated + 1;
     return truncated;
 }
-
-// The 18 significant digits of a positive normal value: the integer
-// S = |value| x 10^(18 - E) for the decimal exponent E with
-// 10^(E-1) <= |value| < 10^E, scaled by the power-of-ten step.
-struct EighteenDigits {
-    std::uint64_t s;
-    int exponent;
-};
 
 EighteenDigits ScaleToEighteenDigits(long double magnitude, std::uint64_t significand, int binaryExponent) {
     // 2^(b+63) <= magnitude < 2^(b+64): a first guess at E from the binary
@@ -210,11 +197,14 @@ DecimalForm ToDecimalForm(long double value, int precision) {
     return FormOf(*scaled, bits.negative, precision);
 }
 
+EighteenDigits ToEighteenDigits(ExactExtended magnitude) {
+    if (const std::optional<EighteenDigits> scaled = ScaleToEighteenDigitsExactly(magnitude)) return *scaled;
+    return ScaleToEighteenDigits(magnitude.ToValue(), magnitude.significand, magnitude.exponent);
+}
+
 DecimalForm ToDecimalForm(ExactExtended magnitude, bool negative, int precision) {
     precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
-    std::optional<EighteenDigits> scaled = ScaleToEighteenDigitsExactly(magnitude);
-    if (!scaled) scaled = ScaleToEighteenDigits(magnitude.ToValue(), magnitude.significand, magnitude.exponent);
-    return FormOf(*scaled, negative, precision);
+    return FormOf(ToEighteenDigits(magnitude), negative, precision);
 }
 
 }  // namespace quantivo

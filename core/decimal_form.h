@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/exact_extended.h"
 
 namespace quantivo {
@@ -24,6 +26,17 @@ inline constexpr int kMaxPrecision = 18;
 // Rounds the value to 18 digits (ties to even), then to `precision` digits
 // half up on those 18 digits. The precision is clamped to 2..18.
 DecimalForm ToDecimalForm(long double value, int precision);
+
+// The 18 significant digits of a positive normal value: the integer
+// S = value x 10^(18 - E), scaled by the power-of-ten step and rounded ties
+// to even, for the decimal exponent E with 10^(E-1) <= value < 10^E; a
+// rounding up to 10^18 gives 10^17 and E + 1.
+struct EighteenDigits {
+    std::uint64_t s;
+    int exponent;
+};
+
+EighteenDigits ToEighteenDigits(ExactExtended magnitude);
 
 // The same for a normal value given as its sign and exact magnitude.
 DecimalForm ToDecimalForm(ExactExtended magnitude, bool negative, int precision);

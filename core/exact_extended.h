@@ -32,7 +32,7 @@ struct ExactExtended {
     }
 
     // A non-zero integer, exactly.
-    static ExactExtended OfInteger(std::uint64_t value) {
+    static constexpr ExactExtended OfInteger(std::uint64_t value) {
         const int shift = std::countl_zero(value);
         return {value << shift, -shift};
     }
@@ -50,7 +50,7 @@ namespace exact_detail {
 __extension__ typedef unsigned __int128 U128;  // a GCC and Clang type
 
 // Rounds x x 2^exponent (x non-zero) to 64 significant bits.
-inline ExactExtended Round(U128 x, int exponent) {
+constexpr ExactExtended Round(U128 x, int exponent) {
     const auto high = static_cast<std::uint64_t>(x >> 64);
     const int bits = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
     if (bits <= 64) {
@@ -103,6 +103,12 @@ inline ExactExtended MultiplyExactly(ExactExtended a, ExactExtended b) {
 struct ExactDivisor {
     ExactExtended value;
     std::uint64_t reciprocal;
+
+    // The same reciprocal by a 128-bit division, for tables made by the compiler.
+    static constexpr ExactDivisor OfConstant(ExactExtended d) {
+        const exact_detail::U128 numerator = (exact_detail::U128{~d.significand} << 64) | ~std::uint64_t{0};
+        return {d, static_cast<std::uint64_t>(numerator / d.significand)};
+    }
 
     static ExactDivisor Of(ExactExtended d) {
         // (2^128 - 1) / d - 2^64 is (2^64 - 1 - d):(2^64 - 1) / d, whose
@@ -162,7 +168,8 @@ inline ExactExtended DivideExactly(ExactExtended a, const ExactDivisor& divisor)
 // a + digit for an integer a of at least 2^63, the step of accumulating a
 // mantissa digit.
 inline ExactExtended AddDigitExactly(ExactExtended a, unsigned digit) {
-    if (digit == 0 || a.exponent >= 64) return a;  // a digit below half a unit in the last place
+    // From a unit of 32 in the last place on, a digit is below half of it.
+    if (digit == 0 || a.exponent >= 5) return a;
     return exact_detail::Round((exact_detail::U128{a.significand} << a.exponent) + digit, 0);
 }
 

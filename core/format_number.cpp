@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "core/decimal_form.h"
 #include "core/decimal_separator.h"
+#include "core/digit_pairs.h"
+#include "core/extended_bits.h"
 
 namespace quantivo {
 namespace {
@@ -108,15 +112,62 @@ std::size_t WriteGeneralForm(const DecimalForm& form, int precision, char* out) 
     return text.Length();
 }
 
+char* PutPair(char* out, unsigned pair) {
+    out[0] = kDigitPairs[2 * pair];
+    out[1] = kDigitPairs[2 * pair + 1];
+    return out + 2;
+}
+
+// The exponent format with 4 digits, which every factor conversion shows,
+// written straight from the 18 digits: d.ddd from the first five of them
+// rounded half up, then the exponent.
+std::size_t WriteExponent4(EighteenDigits scaled, bool negative, char* out) {
+    constexpr std::uint64_t kTenTo13 = 10'000'000'000'000ULL;
+    const auto withNext = static_cast<unsigned>(scaled.s / kTenTo13);  // 10000 to 99999
+    unsigned kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+    int exponent = scaled.exponent - 1;
+    if (kept == 10000) {  // 9.9995 and up: 1.000, one place higher
+        kept = 1000;
+        ++exponent;
+    }
+    char* p = out;
+    if (negative) *p++ = '-';
+    p[0] = static_cast<char>('0' + kept / 1000);
+    p[1] = DecimalSeparator();
+    const unsigned following = kept % 1000;
+    p[2] = static_cast<char>('0' + following / 100);
+    p = PutPair(p + 3, following % 100);
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);  // below 5000
+    if (magnitude < 10) {
+        *p++ = static_cast<char>('0' + magnitude);
+    } else if (magnitude < 100) {
+        p = PutPair(p, magnitude);
+    } else if (magnitude < 1000) {
+        *p++ = static_cast<char>('0' + magnitude / 100);
+        p = PutPair(p, magnitude % 100);
+    } else {
+        p = PutPair(PutPair(p, magnitude / 100), magnitude % 100);
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::size_t FormatExponentInto(long double value, int precision, char* out) {
     precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    if (precision == 4) {
+        const ExtendedBits bits = ExtendedBits::Of(value);
+        if (const std::optional<ExactExtended> magnitude = ExactExtended::Of(bits))
+            return WriteExponent4(ToEighteenDigits(*magnitude), bits.negative, out);
+    }
     return WriteExponentForm(ToDecimalForm(value, precision), precision, out);
 }
 
 std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out) {
     precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    if (precision == 4) return WriteExponent4(ToEighteenDigits(magnitude), negative, out);
     return WriteExponentForm(ToDecimalForm(magnitude, negative, precision), precision, out);
 }
 

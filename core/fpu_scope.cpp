@@ -32,15 +32,6 @@ unsigned short StatusWordAfter(long double result) {
 
 void ClearFlags() { asm volatile("fnclex" : : : "memory"); }
 
-unsigned short StatusWord() {
-    unsigned short word;
-    asm volatile("fnstsw %0" : "=a"(word) : : "memory");
-    return word;
-}
-
-// The six exception flags, the stack fault and the error summary.
-constexpr unsigned short kAllFlags = 0x00FF;
-
 }  // namespace
 
 FpuScope::FpuScope() : savedControlWord_(ControlWord()) {
@@ -53,16 +44,6 @@ FpuScope::~FpuScope() {
     // flag is still set would raise it at the next x87 instruction.
     ClearFlags();
     LoadControlWord(savedControlWord_);
-}
-
-bool RoundsToNearestExtended() {
-    constexpr unsigned short kRoundingPrecisionAndInexactMask = 0x0F20;
-    constexpr unsigned short kNearest64BitInexactMasked = 0x0320;
-    return (ControlWord() & kRoundingPrecisionAndInexactMask) == kNearest64BitInexactMasked;
-}
-
-void ClearFloatingPointFlags() {
-    if ((StatusWord() & kAllFlags) != 0) ClearFlags();
 }
 
 bool FpuScope::OverflowOrInvalid(long double result) const {

@@ -24,10 +24,22 @@ private:
 // True when the x87 control word in force rounds to nearest with a 64-bit
 // significand and masks the precision exception: a step on normal values
 // with a normal result then gives exactly what ExactExtended gives.
-bool RoundsToNearestExtended();
+// Inline: every read and every product asks.
+inline bool RoundsToNearestExtended() {
+    constexpr unsigned short kRoundingPrecisionAndInexactMask = 0x0F20;
+    constexpr unsigned short kNearest64BitInexactMasked = 0x0320;
+    unsigned short word;
+    asm volatile("fnstcw %0" : "=m"(word));
+    return (word & kRoundingPrecisionAndInexactMask) == kNearest64BitInexactMasked;
+}
 
 // Clears the x87 status flags, touching the unit only when one is set:
 // clearing is slow, reading the status is not.
-void ClearFloatingPointFlags();
+inline void ClearFloatingPointFlags() {
+    constexpr unsigned short kAllFlags = 0x00FF;  // the six exceptions, stack fault, error summary
+    unsigned short word;
+    asm volatile("fnstsw %0" : "=a"(word) : : "memory");
+    if ((word & kAllFlags) != 0) asm volatile("fnclex" : : : "memory");
+}
 
 }  // namespace quantivo

@@ -78,16 +78,10 @@ long double ScaleByPowerOfTen(long double value, long long n) {
     return value;
 }
 
-std::optional<ExactExtended> ScaleExactlyByPowerOfTen(ExactExtended value, long long n) {
+std::optional<ExactExtended> power_of_ten_detail::ScaleExactlyByLargePowerOfTen(ExactExtended value, long long n) {
     const bool down = n < 0;
     const long long magnitude = down ? -n : n;
     const ExactTables& tables = Exact();
-    if (magnitude < 32) {  // the usual case: one step by T0
-        const auto j = static_cast<std::size_t>(magnitude);
-        value = down ? DivideExactly(value, tables.d0[j]) : MultiplyExactly(value, tables.t0[j]);
-        if (!value.IsNormal()) return std::nullopt;
-        return value;
-    }
     const int j = static_cast<int>(magnitude % 32);
     const int k = static_cast<int>(magnitude / 32 % 16);
     const auto m = static_cast<int>(magnitude / 512);

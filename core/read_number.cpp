@@ -12,8 +12,6 @@
 namespace quantivo {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The parts of an accepted text, before any arithmetic.
 struct NumberText {
     bool negative = false;
@@ -21,79 +19,78 @@ struct NumberText {
     long long fractionDigits = 0;
     long long exponent = 0;
     // The leading mantissa digits as a whole number while it fits in 64
-    // bits, where every step of accumulating them is exact; and the index in
-    // `digits` of the first digit that did not fit (its size when all did).
+    // bits, where every step of accumulating them is exact; and where in the
+    // text the first digit that did not fit is (nullptr: all did).
     std::uint64_t leadingWhole = 0;
-    std::size_t restStart = 0;
+    const char* rest = nullptr;
 };
 
-// Accumulates mantissa digits while the whole number stays below 2^64.
-class LeadingWhole {
-public:
-    void Take(char digit, std::size_t index) {
-        if (fits_ && whole_ <= kLargestBeforeDigit) {
-            whole_ = whole_ * 10 + static_cast<unsigned>(digit - '0');
-        } else if (fits_) {
-            fits_ = false;
-            restStart_ = index;
+// Whole numbers up to this one take one more digit without leaving 64 bits.
+constexpr std::uint64_t kLargestBeforeDigit = (UINT64_MAX - 9) / 10;
+
+// Digits from p on: accumulated into `whole` while it fits, the first one
+// that does not remembered in `rest`. Returns the end of the digits.
+const char* TakeDigits(const char* p, const char* end, std::uint64_t& whole, const char*& rest) {
+    if (rest == nullptr) {
+        for (; p != end; ++p) {
+            const auto digit = static_cast<unsigned char>(*p - '0');
+            if (digit > 9) return p;
+            if (whole > kLargestBeforeDigit) {
+                rest = p;
+                break;
+            }
+            whole = whole * 10 + digit;
         }
     }
-    bool Fits() const { return fits_; }
-    std::uint64_t Whole() const { return whole_; }
-    std::size_t RestStart() const { return restStart_; }
+    while (p != end && static_cast<unsigned char>(*p - '0') <= 9) ++p;
+    return p;
+}
 
-private:
-    static constexpr std::uint64_t kLargestBeforeDigit = (UINT64_MAX - 9) / 10;
-    std::uint64_t whole_ = 0;
-    bool fits_ = true;
-    std::size_t restStart_ = 0;
-};
-
-std::optional<NumberText> Parse(std::string_view text, char separator) {
-    NumberText parsed;
-    std::size_t i = 0;
-    const std::size_t end = text.size();
-    while (i < end && text[i] == ' ') ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        parsed.negative = text[i] == '-';
-        ++i;
+// The grammar in one pass over the text. False when the text is refused.
+bool Parse(std::string_view text, char separator, NumberText& parsed) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') ++p;
+    if (p != end && (*p == '+' || *p == '-')) {
+        parsed.negative = *p == '-';
+        ++p;
     }
 
-    const std::size_t mantissaStart = i;
-    LeadingWhole whole;
-    for (; i < end && IsDigit(text[i]); ++i) whole.Take(text[i], i - mantissaStart);
-    if (i < end && text[i] == separator) {
-        ++i;
-        const std::size_t fractionStart = i;
-        for (; i < end && IsDigit(text[i]); ++i) whole.Take(text[i], i - mantissaStart);
-        parsed.fractionDigits = static_cast<long long>(i - fractionStart);
+    const char* const mantissa = p;
+    std::uint64_t whole = 0;
+    const char* rest = nullptr;
+    p = TakeDigits(p, end, whole, rest);
+    if (p != end && *p == separator) {
+        const char* const fraction = ++p;
+        p = TakeDigits(p, end, whole, rest);
+        parsed.fractionDigits = p - fraction;
     }
-    if (i == mantissaStart) return std::nullopt;  // a sign, an exponent or blanks with no mantissa
-    parsed.digits = text.substr(mantissaStart, i - mantissaStart);
-    parsed.leadingWhole = whole.Whole();
-    parsed.restStart = whole.Fits() ? parsed.digits.size() : whole.RestStart();
+    if (p == mantissa) return false;  // a sign, an exponent or blanks with no mantissa
+    parsed.digits = std::string_view(mantissa, static_cast<std::size_t>(p - mantissa));
+    parsed.leadingWhole = whole;
+    parsed.rest = rest;
 
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
         bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
+        if (p != end && (*p == '+' || *p == '-')) {
+            negativeExponent = *p == '-';
+            ++p;
         }
         // Digits are taken while the exponent so far is below 500, so the
         // largest accepted exponent is 4999; a digit left over is refused by
         // the end-of-text check below.
         long long exponent = 0;
-        while (i < end && IsDigit(text[i]) && exponent < 500) {
-            exponent = exponent * 10 + (text[i] - '0');
-            ++i;
+        for (; p != end && exponent < 500; ++p) {
+            const auto digit = static_cast<unsigned char>(*p - '0');
+            if (digit > 9) break;
+            exponent = exponent * 10 + digit;
         }
         parsed.exponent = negativeExponent ? -exponent : exponent;
     }
 
-    while (i < end && text[i] == ' ') ++i;
-    if (i != end) return std::nullopt;
-    return parsed;
+    while (p != end && *p == ' ') ++p;
+    return p == end;
 }
 
 long double Accumulate(std::string_view digits, char separator) {
@@ -108,57 +105,77 @@ long double Accumulate(std::string_view digits, char separator) {
 
 // The value by the same steps as the x87 would take (N x 10 + digit per
 // digit, then the power-of-ten step), each rounded exactly as there, in
-// integers. Nothing when a step leaves the normal range: overflows and
+// integers. False when a step leaves the normal range: overflows and
 // denormals are left to the floating-point steps.
-std::optional<ReadValue> ValueExactly(const NumberText& parsed, char separator) {
+bool ValueExactly(const NumberText& parsed, ReadValue& out) {
     const long long n = parsed.exponent - parsed.fractionDigits;
-    const auto zero = [&parsed] { return ReadValue{parsed.negative, false, {}, parsed.negative ? -0.0L : 0.0L}; };
+    out.negative = parsed.negative;
     // All digits 0 (a first non-zero digit always fits): 0 x 10^n.
-    if (parsed.leadingWhole == 0) return zero();
-    ExactExtended value = ExactExtended::OfInteger(parsed.leadingWhole);
-    static const ExactExtended kTen = ExactExtended::OfInteger(10);
-    for (std::size_t i = parsed.restStart; i < parsed.digits.size(); ++i) {
-        const char c = parsed.digits[i];
-        if (c == separator) continue;
-        value = AddDigitExactly(MultiplyExactly(value, kTen), static_cast<unsigned>(c - '0'));
-        if (!value.IsNormal()) return std::nullopt;
+    if (parsed.leadingWhole == 0) {
+        out.isNormal = false;
+        out.other = parsed.negative ? -0.0L : 0.0L;
+        return true;
     }
-    if (n <= -5120) return zero();
+    ExactExtended value = ExactExtended::OfInteger(parsed.leadingWhole);
+    if (parsed.rest != nullptr) {
+        const ExactExtended ten = ExactExtended::OfInteger(10);
+        const char* const end = parsed.digits.data() + parsed.digits.size();
+        for (const char* q = parsed.rest; q != end; ++q) {
+            const auto digit = static_cast<unsigned char>(*q - '0');
+            if (digit > 9) continue;  // the separator
+            value = AddDigitExactly(MultiplyExactly(value, ten), digit);
+            if (!value.IsNormal()) return false;
+        }
+    }
+    if (n <= -5120) {
+        out.isNormal = false;
+        out.other = parsed.negative ? -0.0L : 0.0L;
+        return true;
+    }
     if (n != 0) {
         const std::optional<ExactExtended> scaled = ScaleExactlyByPowerOfTen(value, n);
-        if (!scaled) return std::nullopt;
+        if (!scaled) return false;
         value = *scaled;
     }
-    return ReadValue{parsed.negative, true, value, 0.0L};
+    out.isNormal = true;
+    out.magnitude = value;
+    return true;
 }
 
 }  // namespace
 
-std::optional<ReadValue> TryReadNumberValue(std::string_view text) {
-    const char separator = DecimalSeparator();
-    const std::optional<NumberText> parsed = Parse(text, separator);
-    if (!parsed) {
-        // A refusal by the grammar also returns with the caller's status
-        // flags clear.
-        ClearFloatingPointFlags();
-        return std::nullopt;
-    }
+bool ReadNumberValue(std::string_view text, ReadValue& value) {
+    // Every return leaves the caller's status flags clear, a refusal by the
+    // grammar and the integer steps included.
+    ClearFloatingPointFlags();
+    return ReadNumberValueLeavingFlags(text, value);
+}
 
-    if (const std::optional<ReadValue> value = ValueExactly(*parsed, separator)) {
-        // No floating-point step was taken; the flags are still left clear.
-        ClearFloatingPointFlags();
-        return value;
-    }
+bool ReadNumberValueLeavingFlags(std::string_view text, ReadValue& value) {
+    NumberText parsed;
+    if (!Parse(text, DecimalSeparator(), parsed)) return false;
+    if (ValueExactly(parsed, value)) return true;
+
     const FpuScope scope;
-    const long double whole = Accumulate(parsed->digits, separator);
-    const long double value = ScaleByPowerOfTen(whole, parsed->exponent - parsed->fractionDigits);
-    if (scope.OverflowOrInvalid(value)) return std::nullopt;
-    return ReadValue{parsed->negative, false, {}, parsed->negative ? -value : value};
+    const long double whole = Accumulate(parsed.digits, DecimalSeparator());
+    const long double scaled = ScaleByPowerOfTen(whole, parsed.exponent - parsed.fractionDigits);
+    if (scope.OverflowOrInvalid(scaled)) return false;
+    value.negative = parsed.negative;
+    value.isNormal = false;
+    value.other = parsed.negative ? -scaled : scaled;
+    return true;
+}
+
+std::optional<ReadValue> TryReadNumberValue(std::string_view text) {
+    ReadValue value;
+    if (!ReadNumberValue(text, value)) return std::nullopt;
+    return value;
 }
 
 std::optional<long double> TryReadNumber(std::string_view text) {
-    if (const std::optional<ReadValue> value = TryReadNumberValue(text)) return value->Value();
-    return std::nullopt;
+    ReadValue value;
+    if (!ReadNumberValue(text, value)) return std::nullopt;
+    return value.Value();
 }
 
 long double ReadNumber(std::string_view text) {

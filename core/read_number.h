@@ -33,4 +33,15 @@ struct ReadValue {
 // As TryReadNumber, giving the number in that form.
 std::optional<ReadValue> TryReadNumberValue(std::string_view text);
 
+// The same into `value`, for the callers that read many texts; false when
+// the text is refused (`value` is then unspecified).
+bool ReadNumberValue(std::string_view text, ReadValue& value);
+
+// The same, except that status flags pending from before the call stay
+// pending: for a caller that reads many texts in a row, runs no
+// floating-point code of its own in between and clears the flags once at the
+// end (ClearFloatingPointFlags). Reading the status word is slow on some
+// processors, next to reading a short text.
+bool ReadNumberValueLeavingFlags(std::string_view text, ReadValue& value);
+
 }  // namespace quantivo

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <string_view>
+
 #include "core/convert.h"
 #include "core/decimal_separator.h"
 #include "core/errors.h"
@@ -109,6 +112,42 @@ TEST_F(ConvertTest, TheCommaSeparatorReadsAndWrites) {
     EXPECT_EQ(ConvertText(kTemperature, kCelsius, kFarenheit, "37,5"), Converted("99,5"));
     EXPECT_EQ(ConvertText(kTemperature, kCelsius, kFarenheit, "37.5"), Refused(Kind::BadNumber));
     EXPECT_EQ(ConvertText(kTemperature, kCelsius, kFarenheit, ","), Converted("32"));
+}
+
+// A conversion reads its text, and a read leaves no status flag of the
+// caller's pending, even where nothing else touches the floating-point unit.
+// (Only steps with exact results here: an inexact product raises its own.)
+TEST_F(ConvertTest, TheCallersPendingFlagsAreCleared) {
+    char buffer[kConvertBufferSize];
+    for (const char* text : {"2", "abc", "0", "-0.5e1"}) {
+        std::feraiseexcept(FE_INEXACT | FE_OVERFLOW);
+        ConvertTextInto(kLength, 1, 4, text, buffer);
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << text;
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The batch's form, which leaves pending flags alone, converts the same.
+TEST_F(ConvertTest, LeavingTheFlagsChangesNoOutcome) {
+    struct Case {
+        int category, from, to;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {kLength, 1, 4, "2"},          {kLength, 1, 4, " -0.001234e0 "}, {kLength, 1, 1, " 2.50 "},
+        {kLength, 1, 4, "1e-4940"},    {kLength, 1, 4, "abc"},           {-1, 0, 1, "5"},
+        {0, 0, 1, "1e4931"},           {kTemperature, kCelsius, kFarenheit, "37"},
+        {kLength, 1, 4, "123456789012345678901234.5"},
+    };
+    for (const Case& c : cases) {
+        char expected[kConvertBufferSize];
+        char got[kConvertBufferSize];
+        const ConvertedText a = ConvertTextInto(c.category, c.from, c.to, c.text, expected);
+        const ConvertedText b = ConvertTextIntoLeavingFlags(c.category, c.from, c.to, c.text, got);
+        EXPECT_EQ(a.status, b.status) << c.text;
+        EXPECT_EQ(a.text, b.text) << c.text;
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/decimal_exponent.h"
 #include "core/exact_extended.h"
+#include "core/power_of_ten.h"
 #include "core/power_of_ten_compare.h"
 #include "tests/hex_float.h"
 
@@ -100,6 +101,20 @@ TEST(ExactExtendedTest, DecimalExponentIsExactAroundPowersOfTen) {
             EXPECT_FALSE(IsBelowPowerOfTen(value.significand, value.exponent, e - 1)) << HexFloat(v) << " near 1e" << k;
             EXPECT_TRUE(IsBelowPowerOfTen(value.significand, value.exponent, e)) << HexFloat(v) << " near 1e" << k;
         }
+    }
+}
+
+// The compiler-made powers 10^0 to 10^31 and their reciprocals, against the
+// compiler's own rounding of the literals and the divide instruction.
+TEST(ExactExtendedTest, SmallPowersOfTenAreTheNearestExtendedValues) {
+    constexpr long double kLiterals[32] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
+        1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+    };
+    for (std::size_t j = 0; j < 32; ++j) {
+        const ExactExtended& entry = power_of_ten_detail::kSmallPowers[j];
+        EXPECT_EQ(HexFloat(entry.ToValue()), HexFloat(kLiterals[j])) << "1e" << j;
+        EXPECT_EQ(power_of_ten_detail::kSmallDivisors[j].reciprocal, ExactDivisor::Of(entry).reciprocal) << "1e" << j;
     }
 }
 
