@@ -57,6 +57,21 @@ TEST_F(LocaleEnvironmentTest, ReadsTheCommaOfAGermanLocale) {
     EXPECT_EQ(DecimalSeparator(), '.');
 }
 
+TEST_F(LocaleEnvironmentTest, AnEmptyVariableCountsAsUnsetAndTheCLocaleOutranksLang) {
+    if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed (make test generates it)";
+    setenv("LC_ALL", "", 1);
+    setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
+    ReadDecimalSeparatorFromLocale();
+    EXPECT_EQ(DecimalSeparator(), ',');
+
+    setenv("LANG", "de_DE.UTF-8", 1);
+    for (const char* c : {"C.UTF-8", "POSIX"}) {
+        setenv("LC_NUMERIC", c, 1);
+        ReadDecimalSeparatorFromLocale();
+        EXPECT_EQ(DecimalSeparator(), '.') << c;
+    }
+}
+
 TEST_F(LocaleEnvironmentTest, LangAloneNamesTheLocale) {
     if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed (make test generates it)";
     setenv("LANG", "de_DE.UTF-8", 1);
