@@ -70,21 +70,6 @@ private:
     bool ok_ = true;
 };
 
-class StringOutput {
-public:
-    explicit StringOutput(std::string& out) : out_(out) {}
-    void Append(std::string_view text) { out_.append(text); }
-    char* Reserve(std::size_t size) {
-        reserved_.resize(size);
-        return reserved_.data();
-    }
-    void Commit(std::size_t size) { out_.append(reserved_.data(), size); }
-
-private:
-    std::string& out_;
-    std::string reserved_;
-};
-
 // An index field: up to nine plain digits directly, anything else as
 // ParseIndex reads it. False when it is no integer.
 bool ReadIndex(std::string_view field, int& index) {
@@ -175,12 +160,6 @@ void ConvertLine(std::string_view line, Sink& out) {
 }
 
 }  // namespace
-
-void ConvertBatchLine(std::string_view line, std::string& out) {
-    StringOutput sink(out);
-    ConvertLine(line, sink);
-    ClearFloatingPointFlags();
-}
 
 bool RunBatch(std::FILE* in, std::FILE* out) {
     // The unfinished line of a chunk is moved to the front, and the next

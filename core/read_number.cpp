@@ -166,12 +166,6 @@ bool ReadNumberValueLeavingFlags(std::string_view text, ReadValue& value) {
     return true;
 }
 
-std::optional<ReadValue> TryReadNumberValue(std::string_view text) {
-    ReadValue value;
-    if (!ReadNumberValue(text, value)) return std::nullopt;
-    return value;
-}
-
 std::optional<long double> TryReadNumber(std::string_view text) {
     ReadValue value;
     if (!ReadNumberValue(text, value)) return std::nullopt;

@@ -30,11 +30,8 @@ struct ReadValue {
     long double Value() const { return isNormal ? magnitude.ToValue(negative) : other; }
 };
 
-// As TryReadNumber, giving the number in that form.
-std::optional<ReadValue> TryReadNumberValue(std::string_view text);
-
-// The same into `value`, for the callers that read many texts; false when
-// the text is refused (`value` is then unspecified).
+// As TryReadNumber, into `value` in that form, for the callers that read
+// many texts; false when the text is refused (`value` is then unspecified).
 bool ReadNumberValue(std::string_view text, ReadValue& value);
 
 // The same, except that status flags pending from before the call stay
