@@ -4,11 +4,14 @@
 
 #include "core/catalogue.h"
 #include "core/checked_arithmetic.h"
+#include "core/decimal_separator.h"
 #include "core/errors.h"
 #include "core/exact_extended.h"
 #include "core/factor_table.h"
 #include "core/format_number.h"
 #include "core/fpu_scope.h"
+#include "core/number_text.h"
+#include "core/quick_product.h"
 #include "core/read_number.h"
 #include "core/temperature.h"
 
@@ -42,14 +45,24 @@ std::optional<std::size_t> FormatProduct(const ReadValue& x, const long double& 
 template <bool leaveFlags>
 ConvertedText Convert(int category, int from, int to, std::string_view typedText, char* buffer) {
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
-    // Read before the look-up: a bad text is refused even without a cell.
-    ReadValue x;
-    const bool read = leaveFlags ? ReadNumberValueLeavingFlags(typedText, x) : ReadNumberValue(typedText, x);
-    if (!read) return {ConvertStatus::BadNumber, {}};
+    if (!leaveFlags) ClearFloatingPointFlags();
+    NumberText typed;
+    if (!ParseNumberText(typedText, DecimalSeparator(), typed)) return {ConvertStatus::BadNumber, {}};
     // The cell as FindCell gives it, without copying its factor out.
-    if (!IsIndexIn(category, kCategoryCount)) return {ConvertStatus::NoCell, {}};
-    const int units = Categories()[static_cast<std::size_t>(category)].UnitCount();
-    if (!IsIndexIn(from, units) || !IsIndexIn(to, units)) return {ConvertStatus::NoCell, {}};
+    const bool inCategory = IsIndexIn(category, kCategoryCount);
+    const int units = inCategory ? Categories()[static_cast<std::size_t>(category)].UnitCount() : 0;
+    const bool hasCell = inCategory && IsIndexIn(from, units) && IsIndexIn(to, units);
+    const FactorTable* table = hasCell && from != to ? FactorTableFor(category) : nullptr;
+    if (table != nullptr && RoundsToNearestExtended()) {
+        if (const std::optional<std::size_t> length = FormatProductQuickly(typed, table->FactorAt(from, to), buffer))
+            return {ConvertStatus::Converted, {buffer, *length}};
+    }
+
+    // Read before the look-up's verdict: a bad text is refused even without
+    // a cell.
+    ReadValue x;
+    if (!ReadNumberTextValue(typed, x)) return {ConvertStatus::BadNumber, {}};
+    if (!hasCell) return {ConvertStatus::NoCell, {}};
     if (from == to) return {ConvertStatus::Converted, typedText};
     if (category == kTemperatureCategory) {
         long double value;
@@ -60,7 +73,6 @@ ConvertedText Convert(int category, int from, int to, std::string_view typedText
         }
         return {ConvertStatus::Converted, {buffer, FormatGeneralInto(value, kTemperaturePrecision, buffer)}};
     }
-    const FactorTable* table = FactorTableFor(category);
     if (table == nullptr) return {ConvertStatus::NoCell, {}};
     const std::optional<std::size_t> length = FormatProduct(x, table->FactorAt(from, to), buffer);
     if (!length) return {ConvertStatus::Overflow, {}};

@@ -5,25 +5,10 @@
 
 #include "core/power_of_ten.h"
 #include "core/power_of_ten_compare.h"
+#include "core/truncated_powers_of_ten.h"
 
 namespace quantivo {
 namespace {
-
-// 10^k for k = kLowest to kHighest as its first 64 bits, truncated, and the
-// exponent of their lowest bit. 10^0 to 10^27 are exact in 64 bits.
-struct PowerOfTenBound {
-    std::uint64_t significand;
-    int exponent;
-};
-
-constexpr int kLowest = -128;
-constexpr int kHighest = 128;
-constexpr int kHighestExact = 27;
-
-constexpr PowerOfTenBound kBounds[] = {
-#include "core/power_of_ten_bounds.inc"
-};
-static_assert(sizeof kBounds / sizeof kBounds[0] == kHighest - kLowest + 1);
 
 // Beyond the table: 10^k by the power-of-ten steps is at most three
 // roundings and three rounded table entries from the exact power, so within
@@ -48,8 +33,8 @@ bool IsAtLeastFarPowerOfTen(ExactExtended value, int k) {
 }
 
 bool IsAtLeastPowerOfTen(ExactExtended value, int k) {
-    if (k < kLowest || k > kHighest) return IsAtLeastFarPowerOfTen(value, k);
-    const PowerOfTenBound& bound = kBounds[k - kLowest];
+    if (k < kLowestTruncatedPower || k > kHighestTruncatedPower) return IsAtLeastFarPowerOfTen(value, k);
+    const TruncatedPowerOfTen& bound = TruncatedPowerOf(k);
     // Both significands have bit 63 set, so exponent, then significand,
     // orders the values: one 128-bit comparison, with no branch to guess.
     // Equal to the truncated power: at least it only when nothing was cut off.
@@ -59,7 +44,7 @@ bool IsAtLeastPowerOfTen(ExactExtended value, int k) {
     };
     const U128 v = key(value.exponent, value.significand);
     const U128 b = key(bound.exponent, bound.significand);
-    return v > b || (v == b && k >= 0 && k <= kHighestExact);
+    return v > b || (v == b && k >= 0 && k <= kHighestExactPower);
 }
 
 }  // namespace

@@ -118,10 +118,9 @@ char* PutPair(char* out, unsigned pair) {
     return out + 2;
 }
 
-// The exponent format with 4 digits, which every factor conversion shows,
-// written straight from the 18 digits: d.ddd from the first five of them
-// rounded half up, then the exponent.
-std::size_t WriteExponent4(EighteenDigits scaled, bool negative, char* out) {
+}  // namespace
+
+std::size_t FormatExponent4Into(EighteenDigits scaled, bool negative, char* out) {
     constexpr std::uint64_t kTenTo13 = 10'000'000'000'000ULL;
     const auto withNext = static_cast<unsigned>(scaled.s / kTenTo13);  // 10000 to 99999
     unsigned kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
@@ -153,21 +152,19 @@ std::size_t WriteExponent4(EighteenDigits scaled, bool negative, char* out) {
     return static_cast<std::size_t>(p - out);
 }
 
-}  // namespace
-
 std::size_t FormatExponentInto(long double value, int precision, char* out) {
     precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
     if (precision == 4) {
         const ExtendedBits bits = ExtendedBits::Of(value);
         if (const std::optional<ExactExtended> magnitude = ExactExtended::Of(bits))
-            return WriteExponent4(ToEighteenDigits(*magnitude), bits.negative, out);
+            return FormatExponent4Into(ToEighteenDigits(*magnitude), bits.negative, out);
     }
     return WriteExponentForm(ToDecimalForm(value, precision), precision, out);
 }
 
 std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out) {
     precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
-    if (precision == 4) return WriteExponent4(ToEighteenDigits(magnitude), negative, out);
+    if (precision == 4) return FormatExponent4Into(ToEighteenDigits(magnitude), negative, out);
     return WriteExponentForm(ToDecimalForm(magnitude, negative, precision), precision, out);
 }
 

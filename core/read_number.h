@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/exact_extended.h"
+#include "core/number_text.h"
 
 namespace quantivo {
 
@@ -40,5 +41,10 @@ bool ReadNumberValue(std::string_view text, ReadValue& value);
 // end (ClearFloatingPointFlags). Reading the status word is slow on some
 // processors, next to reading a short text.
 bool ReadNumberValueLeavingFlags(std::string_view text, ReadValue& value);
+
+// The value of a text that ParseNumberText accepted, by the same steps and
+// with the same flags as ReadNumberValueLeavingFlags; false when a step
+// overflowed.
+bool ReadNumberTextValue(const NumberText& parsed, ReadValue& value);
 
 }  // namespace quantivo

@@ -1,0 +1,84 @@
+#include "core/quick_product.h"
+
+#include <bit>
+#include <cstdint>
+
+#include "core/decimal_form.h"
+#include "core/exact_extended.h"
+#include "core/extended_bits.h"
+#include "core/format_number.h"
+#include "core/truncated_powers_of_ten.h"
+
+namespace quantivo {
+namespace {
+
+using exact_detail::U128;
+
+constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
+constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
+constexpr std::uint64_t kTenTo14 = 100'000'000'000'000ULL;
+constexpr std::uint64_t kHalfOfFifthDigit = 50'000'000'000'000ULL;  // 5 x 10^13
+
+// Where the full steps run: a typed mantissa of at most 40 digits beyond
+// the 19 or 20 that fit in 64 bits, and a power of ten far inside the
+// extended range, so that the read value, the product and every step in
+// between are normal numbers.
+constexpr long long kMostDroppedDigits = 40;
+constexpr long long kLargestPower = 4000;
+
+// How far, in units of the 18-digit integer S, the estimate may lie from the
+// S of the full steps, with room to spare. Relative to the exact product of
+// the typed value and the factor, the full steps differ by at most two
+// roundings per dropped digit, three table entries and three roundings in
+// reading, one in the product, six in the 18-digit scaling (each 2^-64),
+// and half a unit of S; the estimate by the dropped digits (below 10^-18),
+// three truncations (each 2^-63) and two units of S. With S below 10^18
+// that is under 12 units in all.
+constexpr std::uint64_t kMargin = 1024;
+
+}  // namespace
+
+std::optional<std::size_t> FormatProductQuickly(const NumberText& typed, const long double& factor, char* out) {
+    const std::uint64_t whole = typed.leadingWhole;
+    if (whole == 0 || typed.droppedDigits > kMostDroppedDigits) return std::nullopt;
+    const long long power = typed.exponent - typed.fractionDigits + typed.droppedDigits;
+    if (power < -kLargestPower || power > kLargestPower) return std::nullopt;
+    const ExtendedBits bits = ExtendedBits::Of(factor);
+    const std::optional<ExactExtended> k = ExactExtended::Of(bits);
+    if (!k) return std::nullopt;
+
+    // whole x k = high x 2^binary, high the top 64 bits of the product,
+    // truncated.
+    const int zeros = std::countl_zero(whole);
+    const U128 product = U128{whole << zeros} * k->significand;
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    int binary = k->exponent - zeros + 64;
+    if ((high & ExtendedBits::kLeadingBit) == 0) {
+        high = (high << 1) | (static_cast<std::uint64_t>(product) >> 63);
+        --binary;
+    }
+
+    // 2^b <= high x 2^binary < 2^(b+1) and 10^(e-1) <= 2^b < 10^e, so
+    // S = high x 2^binary x 10^(18-e) lies in [10^17, 2 x 10^18).
+    const long long b = static_cast<long long>(binary) + 63;
+    const int e = static_cast<int>((b * 1292913986LL) >> 32) + 1;  // floor(b log10 2) + 1
+    const int scale = 18 - e;
+    if (scale < kLowestTruncatedPower || scale > kHighestTruncatedPower) return std::nullopt;
+    const TruncatedPowerOfTen& ten = TruncatedPowerOf(scale);
+    const int shift = -(binary + ten.exponent);
+    if (shift < 64 || shift > 127) return std::nullopt;
+    std::uint64_t s = static_cast<std::uint64_t>((U128{high} * ten.significand) >> shift);
+    long long exponent = power + e;
+    if (s >= kTenTo18) {
+        s /= 10;
+        ++exponent;
+    }
+    if (s < kTenTo17) return std::nullopt;  // a hair below a power of ten
+
+    // The four digits change where S + 5 x 10^13 passes a multiple of 10^14.
+    const std::uint64_t past = (s + kHalfOfFifthDigit) % kTenTo14;
+    if (past < kMargin || past > kTenTo14 - kMargin) return std::nullopt;
+    return FormatExponent4Into({s, static_cast<int>(exponent)}, typed.negative != bits.negative, out);
+}
+
+}  // namespace quantivo
