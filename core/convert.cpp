@@ -54,8 +54,8 @@ ConvertedText Convert(int category, int from, int to, std::string_view typedText
     const bool hasCell = inCategory && IsIndexIn(from, units) && IsIndexIn(to, units);
     const FactorTable* table = hasCell && from != to ? FactorTableFor(category) : nullptr;
     if (table != nullptr && RoundsToNearestExtended()) {
-        if (const std::optional<std::size_t> length = FormatProductQuickly(typed, table->FactorAt(from, to), buffer))
-            return {ConvertStatus::Converted, {buffer, *length}};
+        if (const std::size_t length = FormatProductQuickly(typed, table->FactorAt(from, to), buffer); length != 0)
+            return {ConvertStatus::Converted, {buffer, length}};
     }
 
     // Read before the look-up's verdict: a bad text is refused even without

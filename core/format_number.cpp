@@ -7,7 +7,7 @@
 
 #include "core/decimal_form.h"
 #include "core/decimal_separator.h"
-#include "core/digit_pairs.h"
+#include "core/exponent4_text.h"
 #include "core/extended_bits.h"
 
 namespace quantivo {
@@ -112,44 +112,13 @@ std::size_t WriteGeneralForm(const DecimalForm& form, int precision, char* out) 
     return text.Length();
 }
 
-char* PutPair(char* out, unsigned pair) {
-    out[0] = kDigitPairs[2 * pair];
-    out[1] = kDigitPairs[2 * pair + 1];
-    return out + 2;
-}
-
 }  // namespace
 
 std::size_t FormatExponent4Into(EighteenDigits scaled, bool negative, char* out) {
     constexpr std::uint64_t kTenTo13 = 10'000'000'000'000ULL;
     const auto withNext = static_cast<unsigned>(scaled.s / kTenTo13);  // 10000 to 99999
-    unsigned kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
-    int exponent = scaled.exponent - 1;
-    if (kept == 10000) {  // 9.9995 and up: 1.000, one place higher
-        kept = 1000;
-        ++exponent;
-    }
-    char* p = out;
-    if (negative) *p++ = '-';
-    p[0] = static_cast<char>('0' + kept / 1000);
-    p[1] = DecimalSeparator();
-    const unsigned following = kept % 1000;
-    p[2] = static_cast<char>('0' + following / 100);
-    p = PutPair(p + 3, following % 100);
-    *p++ = 'E';
-    *p++ = exponent < 0 ? '-' : '+';
-    const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);  // below 5000
-    if (magnitude < 10) {
-        *p++ = static_cast<char>('0' + magnitude);
-    } else if (magnitude < 100) {
-        p = PutPair(p, magnitude);
-    } else if (magnitude < 1000) {
-        *p++ = static_cast<char>('0' + magnitude / 100);
-        p = PutPair(p, magnitude % 100);
-    } else {
-        p = PutPair(PutPair(p, magnitude / 100), magnitude % 100);
-    }
-    return static_cast<std::size_t>(p - out);
+    const unsigned kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+    return WriteExponent4Text(kept, scaled.exponent - 1, negative, DecimalSeparator(), out);
 }
 
 std::size_t FormatExponentInto(long double value, int precision, char* out) {

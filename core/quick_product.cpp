@@ -2,11 +2,12 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
-#include "core/decimal_form.h"
+#include "core/decimal_separator.h"
 #include "core/exact_extended.h"
 #include "core/extended_bits.h"
-#include "core/format_number.h"
+#include "core/exponent4_text.h"
 #include "core/truncated_powers_of_ten.h"
 
 namespace quantivo {
@@ -38,14 +39,14 @@ constexpr std::uint64_t kMargin = 1024;
 
 }  // namespace
 
-std::optional<std::size_t> FormatProductQuickly(const NumberText& typed, const long double& factor, char* out) {
+std::size_t FormatProductQuickly(const NumberText& typed, const long double& factor, char* out) {
     const std::uint64_t whole = typed.leadingWhole;
-    if (whole == 0 || typed.droppedDigits > kMostDroppedDigits) return std::nullopt;
+    if (whole == 0 || typed.droppedDigits > kMostDroppedDigits) return 0;
     const long long power = typed.exponent - typed.fractionDigits + typed.droppedDigits;
-    if (power < -kLargestPower || power > kLargestPower) return std::nullopt;
+    if (power < -kLargestPower || power > kLargestPower) return 0;
     const ExtendedBits bits = ExtendedBits::Of(factor);
     const std::optional<ExactExtended> k = ExactExtended::Of(bits);
-    if (!k) return std::nullopt;
+    if (!k) return 0;
 
     // whole x k = high x 2^binary, high the top 64 bits of the product,
     // truncated.
@@ -63,22 +64,25 @@ std::optional<std::size_t> FormatProductQuickly(const NumberText& typed, const l
     const long long b = static_cast<long long>(binary) + 63;
     const int e = static_cast<int>((b * 1292913986LL) >> 32) + 1;  // floor(b log10 2) + 1
     const int scale = 18 - e;
-    if (scale < kLowestTruncatedPower || scale > kHighestTruncatedPower) return std::nullopt;
+    if (scale < kLowestTruncatedPower || scale > kHighestTruncatedPower) return 0;
     const TruncatedPowerOfTen& ten = TruncatedPowerOf(scale);
     const int shift = -(binary + ten.exponent);
-    if (shift < 64 || shift > 127) return std::nullopt;
+    if (shift < 64 || shift > 127) return 0;
     std::uint64_t s = static_cast<std::uint64_t>((U128{high} * ten.significand) >> shift);
-    long long exponent = power + e;
-    if (s >= kTenTo18) {
-        s /= 10;
-        ++exponent;
-    }
-    if (s < kTenTo17) return std::nullopt;  // a hair below a power of ten
+    // From 10^18 on, S has one digit too many.
+    const bool nineteen = s >= kTenTo18;
+    s = nineteen ? s / 10 : s;
+    const long long exponent = power + e + (nineteen ? 1 : 0);
+    if (s < kTenTo17) return 0;  // a hair below a power of ten
 
-    // The four digits change where S + 5 x 10^13 passes a multiple of 10^14.
-    const std::uint64_t past = (s + kHalfOfFifthDigit) % kTenTo14;
-    if (past < kMargin || past > kTenTo14 - kMargin) return std::nullopt;
-    return FormatExponent4Into({s, static_cast<int>(exponent)}, typed.negative != bits.negative, out);
+    // The four digits, rounded half up on the fifth, change where
+    // S + 5 x 10^13 passes a multiple of 10^14.
+    const std::uint64_t shifted = s + kHalfOfFifthDigit;
+    const auto kept = static_cast<unsigned>(shifted / kTenTo14);
+    const std::uint64_t past = shifted - kept * kTenTo14;
+    if (past < kMargin || past > kTenTo14 - kMargin) return 0;
+    return WriteExponent4Text(kept, static_cast<int>(exponent - 1), typed.negative != bits.negative, DecimalSeparator(),
+                              out);
 }
 
 }  // namespace quantivo

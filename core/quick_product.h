@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 
 #include "core/number_text.h"
 
@@ -12,8 +11,10 @@ namespace quantivo {
 // digits). It gives the text only where the estimate leaves no doubt:
 // the result's 18-digit value lies far from every point where its
 // four-digit rounding changes, and no step leaves the normal range.
-// Nothing otherwise (also for a zero), and the caller takes the full steps.
+// Otherwise (also for a zero) it returns 0, and the caller takes the full
+// steps: a length, not an optional, since this is the hot path of every
+// factor conversion and an optional comes back through memory.
 // Valid under the usual control word only (RoundsToNearestExtended).
-std::optional<std::size_t> FormatProductQuickly(const NumberText& typed, const long double& factor, char* out);
+std::size_t FormatProductQuickly(const NumberText& typed, const long double& factor, char* out);
 
 }  // namespace quantivo

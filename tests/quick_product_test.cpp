@@ -22,9 +22,9 @@ std::optional<std::string> Quickly(std::string_view text, long double factor) {
     NumberText typed;
     EXPECT_TRUE(ParseNumberText(text, '.', typed)) << text;
     char out[kMaxFormattedLength];
-    const std::optional<std::size_t> length = FormatProductQuickly(typed, factor, out);
-    if (!length) return std::nullopt;
-    return std::string(out, *length);
+    const std::size_t length = FormatProductQuickly(typed, factor, out);
+    if (length == 0) return std::nullopt;
+    return std::string(out, length);
 }
 
 std::string FullSteps(std::string_view text, long double factor) {
