@@ -7,6 +7,8 @@
 #include "cli/unit_lookup.h"
 #include "core/convert.h"
 #include "core/fpu_scope.h"
+#include "core/leading_digits.h"
+#include "core/number_text.h"
 
 namespace quantivo::cli {
 namespace {
@@ -92,21 +94,17 @@ bool ReadIndex(std::string_view field, int& index) {
 
 // The usual line: three fields of one to four plain digits, each ended by a
 // tab. Sets the indices and removes them from the line; false for any
-// other line, which is then read field by field.
+// other line, which is then read field by field. Each field is read as one
+// word, which the room behind every line in the read buffer allows.
 bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
     const char* p = line.data();
     const char* const end = p + line.size();
     for (int& index : indices) {
-        const char* const start = p;
-        unsigned value = 0;
-        for (; p != end && p - start < 4; ++p) {
-            const auto digit = static_cast<unsigned char>(*p - '0');
-            if (digit > 9) break;
-            value = value * 10 + digit;
-        }
-        if (p == start || p == end || *p != '\t') return false;
+        std::uint64_t value;
+        const unsigned count = LeadingDigits(p, end - p, value);
+        if (count == 0 || count > 4 || end - p == count || p[count] != '\t') return false;
         index = static_cast<int>(value);
-        ++p;
+        p += count + 1;
     }
     line.remove_prefix(static_cast<std::size_t>(p - line.data()));
     return true;
@@ -141,8 +139,10 @@ void ConvertLine(std::string_view line, Sink& out) {
     char* buffer = answer + kPrefix.size();
     // Nothing here reads or relies on the x87 status flags between lines
     // (every exception stays masked), so they are cleared once after the
-    // lines instead of in every read.
-    const ConvertedText converted = ConvertTextIntoLeavingFlags(indices[0], indices[1], indices[2], line, buffer);
+    // lines instead of in every read. Every line lies in the read buffer,
+    // which has room to spare behind its end.
+    const ConvertedText converted =
+        ConvertPaddedTextIntoLeavingFlags(indices[0], indices[1], indices[2], line, buffer);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
             std::memcpy(answer, kPrefix.data(), kPrefix.size());
@@ -163,15 +163,16 @@ void ConvertLine(std::string_view line, Sink& out) {
 
 bool RunBatch(std::FILE* in, std::FILE* out) {
     // The unfinished line of a chunk is moved to the front, and the next
-    // chunk read behind it; a line longer than the buffer grows it.
+    // chunk read behind it; a line longer than the buffer grows it. Behind
+    // the capacity, zeros that the reading of a line may look at.
     std::size_t capacity = kReadChunk;
-    std::unique_ptr<char[]> buffer(new char[capacity]);
+    std::unique_ptr<char[]> buffer(new char[capacity + kNumberTextPadding]());
     std::size_t kept = 0;
     Output output(out);
 
     for (;;) {
         if (capacity - kept < kReadChunk / 2) {
-            std::unique_ptr<char[]> larger(new char[capacity * 2]);
+            std::unique_ptr<char[]> larger(new char[capacity * 2 + kNumberTextPadding]());
             std::memcpy(larger.get(), buffer.get(), kept);
             buffer = std::move(larger);
             capacity *= 2;

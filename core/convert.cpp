@@ -41,13 +41,15 @@ std::optional<std::size_t> FormatProduct(const ReadValue& x, const long double& 
     }
 }
 
-// Both conversions into a buffer; `leaveFlags` picks the reading.
-template <bool leaveFlags>
+// The conversions into a buffer; `leaveFlags` and `padded` pick the reading.
+template <bool leaveFlags, bool padded>
 ConvertedText Convert(int category, int from, int to, std::string_view typedText, char* buffer) {
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
     if (!leaveFlags) ClearFloatingPointFlags();
     NumberText typed;
-    if (!ParseNumberText(typedText, DecimalSeparator(), typed)) return {ConvertStatus::BadNumber, {}};
+    const bool parsed = padded ? ParsePaddedNumberText(typedText, DecimalSeparator(), typed)
+                               : ParseNumberText(typedText, DecimalSeparator(), typed);
+    if (!parsed) return {ConvertStatus::BadNumber, {}};
     // The cell as FindCell gives it, without copying its factor out.
     const bool inCategory = IsIndexIn(category, kCategoryCount);
     const int units = inCategory ? Categories()[static_cast<std::size_t>(category)].UnitCount() : 0;
@@ -82,12 +84,17 @@ ConvertedText Convert(int category, int from, int to, std::string_view typedText
 }  // namespace
 
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer) {
-    return Convert<false>(category, from, to, typedText, buffer);
+    return Convert<false, false>(category, from, to, typedText, buffer);
 }
 
 ConvertedText ConvertTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
                                           char* buffer) {
-    return Convert<true>(category, from, to, typedText, buffer);
+    return Convert<true, false>(category, from, to, typedText, buffer);
+}
+
+ConvertedText ConvertPaddedTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
+                                                char* buffer) {
+    return Convert<true, true>(category, from, to, typedText, buffer);
 }
 
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText) {

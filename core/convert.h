@@ -44,4 +44,9 @@ ConvertedText ConvertTextInto(int category, int from, int to, std::string_view t
 ConvertedText ConvertTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
                                           char* buffer);
 
+// The same for a typed text followed in memory by kNumberTextPadding
+// readable bytes of any value (see ParsePaddedNumberText).
+ConvertedText ConvertPaddedTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
+                                                char* buffer);
+
 }  // namespace quantivo

@@ -1,5 +1,9 @@
 #include "core/number_text.h"
 
+#include <cstddef>
+
+#include "core/leading_digits.h"
+
 namespace quantivo {
 namespace {
 
@@ -24,9 +28,55 @@ const char* TakeDigits(const char* p, const char* end, std::uint64_t& whole, con
     return p;
 }
 
-}  // namespace
+// Whole numbers below this one take eight more digits.
+constexpr std::uint64_t kRoomForEightDigits = 100'000'000'000ULL;
 
-bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) {
+constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
+
+// As TakeDigits, eight digits at a time, for a text with eight readable
+// bytes behind its end.
+const char* TakeDigitsEightAtATime(const char* p, const char* end, std::uint64_t& whole, const char*& rest) {
+    std::uint64_t value;
+    if (rest == nullptr) {
+        while (whole < kRoomForEightDigits) {
+            const unsigned count = LeadingDigits(p, end - p, value);
+            whole = whole * kPowersOfTen[count] + value;
+            p += count;
+            if (count < 8) return p;
+        }
+        return TakeDigits(p, end, whole, rest);  // the last few that fit, one by one
+    }
+    for (;;) {
+        const unsigned count = LeadingDigits(p, end - p, value);
+        p += count;
+        if (count < 8) return p;
+    }
+}
+
+// The exponent's digits: taken while the exponent so far is below 500, so
+// the largest accepted exponent is 4999; a digit left over is refused by the
+// end-of-text check.
+const char* TakeExponent(const char* p, const char* end, long long& exponent) {
+    for (; p != end && exponent < 500; ++p) {
+        const auto digit = static_cast<unsigned char>(*p - '0');
+        if (digit > 9) break;
+        exponent = exponent * 10 + digit;
+    }
+    return p;
+}
+
+const char* TakeExponentEightAtATime(const char* p, const char* end, long long& exponent) {
+    std::uint64_t value;
+    const unsigned count = LeadingDigits(p, end - p, value);
+    // Up to three digits are all taken (two make at most 99).
+    if (count > 3) return TakeExponent(p, end, exponent);
+    exponent = static_cast<long long>(value);
+    return p + count;
+}
+
+template <bool kPadded>
+bool Parse(std::string_view text, char separator, NumberText& parsed) {
+    const auto takeDigits = kPadded ? TakeDigitsEightAtATime : TakeDigits;
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && *p == ' ') ++p;
@@ -39,11 +89,11 @@ bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) 
     const char* point = nullptr;
     std::uint64_t whole = 0;
     const char* rest = nullptr;
-    p = TakeDigits(p, end, whole, rest);
+    p = takeDigits(p, end, whole, rest);
     if (p != end && *p == separator) {
         point = p;
         const char* const fraction = ++p;
-        p = TakeDigits(p, end, whole, rest);
+        p = takeDigits(p, end, whole, rest);
         parsed.fractionDigits = p - fraction;
     }
     if (p == mantissa) return false;  // a sign, an exponent or blanks with no mantissa
@@ -59,20 +109,23 @@ bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) 
             negativeExponent = *p == '-';
             ++p;
         }
-        // Digits are taken while the exponent so far is below 500, so the
-        // largest accepted exponent is 4999; a digit left over is refused by
-        // the end-of-text check below.
         long long exponent = 0;
-        for (; p != end && exponent < 500; ++p) {
-            const auto digit = static_cast<unsigned char>(*p - '0');
-            if (digit > 9) break;
-            exponent = exponent * 10 + digit;
-        }
+        p = kPadded ? TakeExponentEightAtATime(p, end, exponent) : TakeExponent(p, end, exponent);
         parsed.exponent = negativeExponent ? -exponent : exponent;
     }
 
     while (p != end && *p == ' ') ++p;
     return p == end;
+}
+
+}  // namespace
+
+bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) {
+    return Parse<false>(text, separator, parsed);
+}
+
+bool ParsePaddedNumberText(std::string_view text, char separator, NumberText& parsed) {
+    return Parse<true>(text, separator, parsed);
 }
 
 }  // namespace quantivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,5 +27,14 @@ struct NumberText {
 // sign, digits with an optional separator, an optional exponent of up to
 // 4999, blanks. False when the text is refused.
 bool ParseNumberText(std::string_view text, char separator, NumberText& parsed);
+
+// How many readable bytes, of any value, ParsePaddedNumberText needs behind
+// the end of its text.
+inline constexpr std::size_t kNumberTextPadding = 8;
+
+// The same for a text followed in memory by kNumberTextPadding readable
+// bytes, as a line inside a larger buffer is: its digits are then read
+// eight at a time.
+bool ParsePaddedNumberText(std::string_view text, char separator, NumberText& parsed);
 
 }  // namespace quantivo

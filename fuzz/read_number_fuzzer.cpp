@@ -1,15 +1,18 @@
 // Reading a typed number: whatever the bytes and the separator, an accepted
 // text has a finite value, a text with a character outside the number
-// grammar is refused, and ReadNumber agrees with TryReadNumber.
+// grammar is refused, ReadNumber agrees with TryReadNumber, and the reading
+// eight digits at a time splits the text as the reading one by one does.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/decimal_separator.h"
 #include "core/errors.h"
+#include "core/number_text.h"
 #include "core/read_number.h"
 #include "fuzz/fuzz_separator.h"
 
@@ -21,6 +24,23 @@ bool HasForeignCharacter(std::string_view text, char separator) {
         if (c != separator && kGrammar.find(c) == std::string_view::npos) return true;
     }
     return false;
+}
+
+// Both readings of the text, the eight-at-a-time one with digits lying
+// behind the text to tempt it.
+bool SplitAlike(std::string_view text, char separator) {
+    std::string padded(text);
+    padded.append(quantivo::kNumberTextPadding, '7');
+    quantivo::NumberText one;
+    quantivo::NumberText eight;
+    const bool oneAccepted = quantivo::ParseNumberText(text, separator, one);
+    if (oneAccepted != quantivo::ParsePaddedNumberText({padded.data(), text.size()}, separator, eight)) return false;
+    if (!oneAccepted) return true;
+    const auto at = [](const char* p, const char* base) { return p == nullptr ? -1 : p - base; };
+    return one.negative == eight.negative && at(one.digits.data(), text.data()) == at(eight.digits.data(), padded.data()) &&
+           one.digits.size() == eight.digits.size() && one.fractionDigits == eight.fractionDigits &&
+           one.exponent == eight.exponent && one.leadingWhole == eight.leadingWhole &&
+           at(one.rest, text.data()) == at(eight.rest, padded.data()) && one.droppedDigits == eight.droppedDigits;
 }
 
 }  // namespace
@@ -48,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same text gives the same value, to the last bit (10 bytes: the
     // rest of a long double is padding).
     if (tried && std::memcmp(&read, &*tried, 10) != 0) __builtin_trap();
+    if (!SplitAlike(text, separator)) __builtin_trap();
     return 0;
 }
