@@ -14,7 +14,10 @@ build=${1:-build-bench}
 convert="$build/cli/quantivo-convert"
 gen="$build/bench/quantivo_batch_gen"
 lines=${LINES:-1000000}
-unitsValues=${UNITS_VALUES:-200000}
+# A million values for the peer too: with fewer, our own start-up (about
+# 1.5 ms) weighs on a run of a few milliseconds, and the rates are of a
+# process converting, not starting.
+unitsValues=${UNITS_VALUES:-1000000}
 runs=3
 
 # One core, when taskset is there.

@@ -19,11 +19,13 @@ inline unsigned LeadingDigits(const char* p, std::ptrdiff_t left, std::uint64_t&
     const std::uint64_t digits = word ^ (kEach * '0');  // a digit's own value, other bytes above 9
     // The top bit of every byte above 9; no carry crosses a byte.
     const std::uint64_t above9 = (((digits & (kEach * 0x7F)) + kEach * (0x80 - 10)) | digits) & (kEach * 0x80);
-    unsigned count = above9 == 0 ? 8 : static_cast<unsigned>(std::countr_zero(above9)) / 8;
+    unsigned count = static_cast<unsigned>(std::countr_zero(above9)) / 8;  // 64 bits for none
     count = left < static_cast<std::ptrdiff_t>(count) ? static_cast<unsigned>(left) : count;
     // The digits moved to the last `count` of eight places, behind zeros,
     // then combined in pairs, fours and eights.
-    std::uint64_t v = count == 0 ? 0 : digits << (64 - 8 * count);
+    // (In two shifts, which shift no digit at all for a count of zero.)
+    const unsigned halfShift = 32 - 4 * count;
+    std::uint64_t v = (digits << halfShift) << halfShift;
     v = v * 10 + (v >> 8);
     v = (((v & 0x000000FF000000FFULL) * (100 + (1'000'000ULL << 32))) +
          (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10'000ULL << 32)))) >>
