@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::size_t kReadChunk = 1 << 20;
 constexpr std::size_t kOutputCapacity = 1 << 20;
+// Readable bytes behind the read buffer's capacity, so that a line at its
+// very end can still be read in whole words.
+constexpr std::size_t kLinePadding = 16;
+static_assert(kLinePadding >= kNumberTextPadding);
 
 std::string_view StatusName(ConvertStatus status) {
     switch (status) {
@@ -110,11 +114,56 @@ bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
     return true;
 }
 
+// The index fields of the last plain line, as typed and as read. Scripts
+// convert whole columns of values for one unit pair, so most lines begin
+// as the one before, and comparing two words is cheaper than reading three
+// numbers.
+class PlainIndices {
+public:
+    // As TakePlainIndices.
+    bool Take(std::string_view& line, std::array<int, 3>& indices) {
+        if (length_ != 0 && line.size() >= length_ && SameStart(line.data())) {
+            indices = indices_;
+            line.remove_prefix(length_);
+            return true;
+        }
+        const std::string_view whole = line;
+        if (!TakePlainIndices(line, indices)) return false;
+        Remember(whole.data(), whole.size() - line.size(), indices);
+        return true;
+    }
+
+private:
+    // The three fields and their tabs take 6 to 15 bytes; 16 are readable.
+    void Remember(const char* start, std::size_t length, const std::array<int, 3>& indices) {
+        std::memcpy(start_, start, sizeof start_);
+        length_ = length;
+        indices_ = indices;
+        const auto bytesMask = [](std::size_t bytes) {
+            return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+        };
+        masks_[0] = bytesMask(length);
+        masks_[1] = length > 8 ? bytesMask(length - 8) : 0;
+    }
+    bool SameStart(const char* p) const {
+        std::uint64_t now[2];
+        std::uint64_t before[2];
+        std::memcpy(now, p, sizeof now);
+        std::memcpy(before, start_, sizeof before);
+        return (((now[0] ^ before[0]) & masks_[0]) | ((now[1] ^ before[1]) & masks_[1])) == 0;
+    }
+
+    char start_[16] = {};
+    std::size_t length_ = 0;  // 0: no plain line yet
+    std::uint64_t masks_[2] = {};
+    std::array<int, 3> indices_{};
+};
+
 template <typename Sink>
-void ConvertLine(std::string_view line, Sink& out) {
+void ConvertLine(std::string_view line, PlainIndices& plain, Sink& out) {
     static constexpr std::array<std::string_view, 3> kFieldNames = {"category", "from", "to"};
     std::array<int, 3> indices{};
-    if (!TakePlainIndices(line, indices)) {
+    if (!plain.Take(line, indices)) {
         for (std::size_t field = 0; field < indices.size(); ++field) {
             // Index fields are short: a plain loop beats a library search.
             std::size_t tab = 0;
@@ -166,13 +215,14 @@ bool RunBatch(std::FILE* in, std::FILE* out) {
     // chunk read behind it; a line longer than the buffer grows it. Behind
     // the capacity, zeros that the reading of a line may look at.
     std::size_t capacity = kReadChunk;
-    std::unique_ptr<char[]> buffer(new char[capacity + kNumberTextPadding]());
+    std::unique_ptr<char[]> buffer(new char[capacity + kLinePadding]());
     std::size_t kept = 0;
     Output output(out);
+    PlainIndices plain;
 
     for (;;) {
         if (capacity - kept < kReadChunk / 2) {
-            std::unique_ptr<char[]> larger(new char[capacity * 2 + kNumberTextPadding]());
+            std::unique_ptr<char[]> larger(new char[capacity * 2 + kLinePadding]());
             std::memcpy(larger.get(), buffer.get(), kept);
             buffer = std::move(larger);
             capacity *= 2;
@@ -191,14 +241,14 @@ bool RunBatch(std::FILE* in, std::FILE* out) {
             const auto lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
             std::string_view line = data.substr(lineStart, lineEnd - lineStart);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            ConvertLine(line, output);
+            ConvertLine(line, plain, output);
             lineStart = lineEnd + 1;
             searchFrom = lineStart;
         }
         if (atEnd) {
             // A last line without its line feed; a carriage return ends a
             // line only right before a line feed, so here it is text.
-            if (lineStart < data.size()) ConvertLine(data.substr(lineStart), output);
+            if (lineStart < data.size()) ConvertLine(data.substr(lineStart), plain, output);
             break;
         }
         kept = data.size() - lineStart;

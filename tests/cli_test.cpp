@@ -153,6 +153,34 @@ TEST(CliTest, BatchAnswersEveryLineInOrder) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST(CliTest, BatchReadsLinesThatBeginAlmostAsTheOneBefore) {
+    const std::string input =
+        "22\t0\t1\t100\n"
+        "22\t0\t1\t100\n"
+        "22\t0\t12\t1\n"  // the same first six characters
+        "22\t0\t1\n"
+        "22\t0\t2\t0\n"
+        "2\t0\t0\t5\n"
+        "22\t0\t1\t37\n"
+        "0022\t0000\t0001\t100\n"  // the longest plain fields
+        "0022\t0000\t0002\t0\n"    // a change in their second word
+        "0022\t0000\t0001\t100\n";
+    const std::string expected =
+        "Converted\t212\n"
+        "Converted\t212\n"
+        "NoCell\n"
+        "Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n"
+        "Converted\t273\n"
+        "Converted\t5\n"
+        "Converted\t98.6\n"
+        "Converted\t212\n"
+        "Converted\t273\n"
+        "Converted\t212\n";
+    const ProgramRun run = Convert({"--batch"}, input);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
 TEST(CliTest, BatchStreamsManyLines) {
     std::string input;
     std::string expected;
