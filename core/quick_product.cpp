@@ -69,10 +69,13 @@ std::size_t FormatProductQuickly(const NumberText& typed, const long double& fac
     const int shift = -(binary + ten.exponent);
     if (shift < 64 || shift > 127) return 0;
     std::uint64_t s = static_cast<std::uint64_t>((U128{high} * ten.significand) >> shift);
-    // From 10^18 on, S has one digit too many.
-    const bool nineteen = s >= kTenTo18;
-    s = nineteen ? s / 10 : s;
-    const long long exponent = power + e + (nineteen ? 1 : 0);
+    // From 10^18 on, S has one digit too many. That is a third of all
+    // values, at random: chosen by a mask, since a branch would be
+    // mispredicted.
+    const std::uint64_t nineteen = s >= kTenTo18 ? 1 : 0;
+    const std::uint64_t mask = 0 - nineteen;
+    s = ((s / 10) & mask) | (s & ~mask);
+    const long long exponent = power + e + static_cast<long long>(nineteen);
     if (s < kTenTo17) return 0;  // a hair below a power of ten
 
     // The four digits, rounded half up on the fifth, change where
