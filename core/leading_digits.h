@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,7 +18,10 @@ inline unsigned LeadingDigits(const char* p, std::ptrdiff_t left, std::uint64_t&
     const std::uint64_t digits = word ^ (kEach * '0');  // a digit's own value, other bytes above 9
     // The top bit of every byte above 9; no carry crosses a byte.
     const std::uint64_t above9 = (((digits & (kEach * 0x7F)) + kEach * (0x80 - 10)) | digits) & (kEach * 0x80);
-    unsigned count = static_cast<unsigned>(std::countr_zero(above9)) / 8;  // 64 bits for none
+    // The first such byte's top bit is bit 8k + 7 for k leading digits; with
+    // none, bit 63 stands in and 8 more make the count 8. (No test for zero,
+    // which countr_zero would add without the BMI instructions.)
+    unsigned count = (static_cast<unsigned>(__builtin_ctzll(above9 | (std::uint64_t{1} << 63))) + (above9 == 0 ? 8 : 0)) / 8;
     count = left < static_cast<std::ptrdiff_t>(count) ? static_cast<unsigned>(left) : count;
     // The digits moved to the last `count` of eight places, behind zeros,
     // then combined in pairs, fours and eights.

@@ -35,7 +35,9 @@ constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1
 
 // As TakeDigits, eight digits at a time, for a text with eight readable
 // bytes behind its end.
-const char* TakeDigitsEightAtATime(const char* p, const char* end, std::uint64_t& whole, const char*& rest) {
+// Inlined, as the short runs of the usual texts need it to be: a call costs
+// more than the reading.
+[[gnu::always_inline]] inline const char* TakeDigitsEightAtATime(const char* p, const char* end, std::uint64_t& whole, const char*& rest) {
     std::uint64_t value;
     if (rest == nullptr) {
         while (whole < kRoomForEightDigits) {
@@ -44,7 +46,17 @@ const char* TakeDigitsEightAtATime(const char* p, const char* end, std::uint64_t
             p += count;
             if (count < 8) return p;
         }
-        return TakeDigits(p, end, whole, rest);  // the last few that fit, one by one
+        // The last few that fit, one by one.
+        for (; p != end; ++p) {
+            const auto digit = static_cast<unsigned char>(*p - '0');
+            if (digit > 9) return p;
+            if (whole > kLargestBeforeDigit) {
+                rest = p;
+                break;
+            }
+            whole = whole * 10 + digit;
+        }
+        if (rest == nullptr) return p;
     }
     for (;;) {
         const unsigned count = LeadingDigits(p, end - p, value);
@@ -76,7 +88,10 @@ const char* TakeExponentEightAtATime(const char* p, const char* end, long long& 
 
 template <bool kPadded>
 bool Parse(std::string_view text, char separator, NumberText& parsed) {
-    const auto takeDigits = kPadded ? TakeDigitsEightAtATime : TakeDigits;
+    const auto takeDigits = [](const char* from, const char* to, std::uint64_t& whole, const char*& rest) {
+        if constexpr (kPadded) return TakeDigitsEightAtATime(from, to, whole, rest);
+        return TakeDigits(from, to, whole, rest);
+    };
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p != end && *p == ' ') ++p;

@@ -52,12 +52,12 @@ std::size_t FormatProductQuickly(const NumberText& typed, const long double& fac
     // truncated.
     const int zeros = std::countl_zero(whole);
     const U128 product = U128{whole << zeros} * k->significand;
-    auto high = static_cast<std::uint64_t>(product >> 64);
-    int binary = k->exponent - zeros + 64;
-    if ((high & ExtendedBits::kLeadingBit) == 0) {
-        high = (high << 1) | (static_cast<std::uint64_t>(product) >> 63);
-        --binary;
-    }
+    // The product has 127 or 128 bits, about equally often: normalised by a
+    // shift of 1 or 0 rather than by a branch.
+    const auto unset = static_cast<unsigned>(1 - (product >> 127));
+    const std::uint64_t high = static_cast<std::uint64_t>(product >> 64) << unset |
+                               (static_cast<std::uint64_t>(product) >> 63 & unset);
+    const int binary = k->exponent - zeros + 64 - static_cast<int>(unset);
 
     // 2^b <= high x 2^binary < 2^(b+1) and 10^(e-1) <= 2^b < 10^e, so
     // S = high x 2^binary x 10^(18-e) lies in [10^17, 2 x 10^18).
