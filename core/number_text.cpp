@@ -10,19 +10,28 @@ namespace {
 // Whole numbers up to this one take one more digit without leaving 64 bits.
 constexpr std::uint64_t kLargestBeforeDigit = (UINT64_MAX - 9) / 10;
 
+// Digits from p on, one by one, accumulated into `whole` while it has room;
+// the first one without room is remembered in `rest`. Returns where it
+// stopped: at the first character that is no digit, or at `rest`.
+const char* TakeDigitsThatFit(const char* p, const char* end, std::uint64_t& whole, const char*& rest) {
+    for (; p != end; ++p) {
+        const auto digit = static_cast<unsigned char>(*p - '0');
+        if (digit > 9) return p;
+        if (whole > kLargestBeforeDigit) {
+            rest = p;
+            return p;
+        }
+        whole = whole * 10 + digit;
+    }
+    return p;
+}
+
 // Digits from p on: accumulated into `whole` while it fits, the first one
 // that does not remembered in `rest`. Returns the end of the digits.
 const char* TakeDigits(const char* p, const char* end, std::uint64_t& whole, const char*& rest) {
     if (rest == nullptr) {
-        for (; p != end; ++p) {
-            const auto digit = static_cast<unsigned char>(*p - '0');
-            if (digit > 9) return p;
-            if (whole > kLargestBeforeDigit) {
-                rest = p;
-                break;
-            }
-            whole = whole * 10 + digit;
-        }
+        p = TakeDigitsThatFit(p, end, whole, rest);
+        if (rest == nullptr) return p;
     }
     while (p != end && static_cast<unsigned char>(*p - '0') <= 9) ++p;
     return p;
@@ -34,10 +43,10 @@ constexpr std::uint64_t kRoomForEightDigits = 100'000'000'000ULL;
 constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
 
 // As TakeDigits, eight digits at a time, for a text with eight readable
-// bytes behind its end.
-// Inlined, as the short runs of the usual texts need it to be: a call costs
-// more than the reading.
-[[gnu::always_inline]] inline const char* TakeDigitsEightAtATime(const char* p, const char* end, std::uint64_t& whole, const char*& rest) {
+// bytes behind its end. Inlined, as the short runs of the usual texts need
+// it to be: a call costs more than the reading.
+[[gnu::always_inline]] inline const char* TakeDigitsEightAtATime(const char* p, const char* end, std::uint64_t& whole,
+                                                                 const char*& rest) {
     std::uint64_t value;
     if (rest == nullptr) {
         while (whole < kRoomForEightDigits) {
@@ -46,16 +55,7 @@ constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1
             p += count;
             if (count < 8) return p;
         }
-        // The last few that fit, one by one.
-        for (; p != end; ++p) {
-            const auto digit = static_cast<unsigned char>(*p - '0');
-            if (digit > 9) return p;
-            if (whole > kLargestBeforeDigit) {
-                rest = p;
-                break;
-            }
-            whole = whole * 10 + digit;
-        }
+        p = TakeDigitsThatFit(p, end, whole, rest);  // the last few that fit
         if (rest == nullptr) return p;
     }
     for (;;) {

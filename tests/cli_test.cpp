@@ -114,6 +114,14 @@ TEST(CliTest, FactorNamesTheKindOfCell) {
     }
 }
 
+// One --batch run on `input`, which must answer `expected` and succeed quietly.
+void ExpectBatchAnswers(const std::string& input, const std::string& expected) {
+    const ProgramRun run = Convert({"--batch"}, input);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+}
+
 TEST(CliTest, BatchAnswersEveryLineInOrder) {
     const std::string input =
         "22\t0\t1\t100\n"
@@ -147,10 +155,7 @@ TEST(CliTest, BatchAnswersEveryLineInOrder) {
         "Converted\t98.6\n"
         "Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n"
         "Converted\t-273\n";
-    const ProgramRun run = Convert({"--batch"}, input);
-    EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "");
+    ExpectBatchAnswers(input, expected);
 }
 
 TEST(CliTest, BatchReadsLinesThatBeginAlmostAsTheOneBefore) {
@@ -176,9 +181,7 @@ TEST(CliTest, BatchReadsLinesThatBeginAlmostAsTheOneBefore) {
         "Converted\t212\n"
         "Converted\t273\n"
         "Converted\t212\n";
-    const ProgramRun run = Convert({"--batch"}, input);
-    EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(run.exitCode, 0);
+    ExpectBatchAnswers(input, expected);
 }
 
 TEST(CliTest, BatchStreamsManyLines) {
