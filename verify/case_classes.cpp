@@ -16,9 +16,9 @@ namespace {
 
 char AnySeparator(RandomSource& random) { return random.Chance(0.5) ? '.' : ','; }
 
-// The caller's x87 state around a read: the usual one, the original
-// program's (overflow, zero-divide and invalid unmasked), a 53-bit
-// significand, and rounding towards zero. Reading must not depend on it.
+// The caller's x87 state around a read: the usual one, one with overflow,
+// zero-divide and invalid unmasked, a 53-bit significand, and rounding
+// towards zero. Reading must not depend on it.
 unsigned short AnyCallerControl(RandomSource& random) {
     return random.Pick<unsigned short>({kX87Default, kX87Default, 0x1332, 0x027F, 0x0F7F});
 }
