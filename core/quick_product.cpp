@@ -20,10 +20,11 @@ constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
 constexpr std::uint64_t kTenTo14 = 100'000'000'000'000ULL;
 constexpr std::uint64_t kHalfOfFifthDigit = 50'000'000'000'000ULL;  // 5 x 10^13
 
-// Where the full steps run: a typed mantissa of at most 40 digits beyond
-// the 19 or 20 that fit in 64 bits, and a power of ten far inside the
-// extended range, so that the read value, the product and every step in
-// between are normal numbers.
+// The estimate serves a typed mantissa of at most 40 digits beyond the 19
+// or 20 that fit in 64 bits, and a power of ten far inside the extended
+// range: there the read value, the product and every step in between are
+// normal numbers, so that the full steps neither overflow nor lose bits to
+// a denormal.
 constexpr long long kMostDroppedDigits = 40;
 constexpr long long kLargestPower = 4000;
 
