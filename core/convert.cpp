@@ -41,14 +41,15 @@ std::optional<std::size_t> FormatProduct(const ReadValue& x, const long double& 
     }
 }
 
-// The conversions into a buffer; `leaveFlags` and `padded` pick the reading.
-template <bool leaveFlags, bool padded>
+// The conversions into a buffer. For many texts in a row (`batch`), the
+// flags are left pending and the texts are padded.
+template <bool batch>
 ConvertedText Convert(int category, int from, int to, std::string_view typedText, char* buffer) {
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
-    if (!leaveFlags) ClearFloatingPointFlags();
+    if (!batch) ClearFloatingPointFlags();
     NumberText typed;
-    const bool parsed = padded ? ParsePaddedNumberText(typedText, DecimalSeparator(), typed)
-                               : ParseNumberText(typedText, DecimalSeparator(), typed);
+    const bool parsed = batch ? ParsePaddedNumberText(typedText, DecimalSeparator(), typed)
+                              : ParseNumberText(typedText, DecimalSeparator(), typed);
     if (!parsed) return {ConvertStatus::BadNumber, {}};
     // The cell as FindCell gives it, without copying its factor out.
     const bool inCategory = IsIndexIn(category, kCategoryCount);
@@ -84,17 +85,12 @@ ConvertedText Convert(int category, int from, int to, std::string_view typedText
 }  // namespace
 
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer) {
-    return Convert<false, false>(category, from, to, typedText, buffer);
-}
-
-ConvertedText ConvertTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
-                                          char* buffer) {
-    return Convert<true, false>(category, from, to, typedText, buffer);
+    return Convert<false>(category, from, to, typedText, buffer);
 }
 
 ConvertedText ConvertPaddedTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
                                                 char* buffer) {
-    return Convert<true, true>(category, from, to, typedText, buffer);
+    return Convert<true>(category, from, to, typedText, buffer);
 }
 
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText) {

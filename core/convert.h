@@ -38,14 +38,12 @@ inline constexpr std::size_t kConvertBufferSize = 32;
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText,
                               char* buffer);
 
-// The same, except that x87 status flags pending from before the call may
-// stay pending (see ReadNumberValueLeavingFlags): for converting many texts
-// in a row with one ClearFloatingPointFlags after them all.
-ConvertedText ConvertTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
-                                          char* buffer);
-
-// The same for a typed text followed in memory by kNumberTextPadding
-// readable bytes of any value (see ParsePaddedNumberText).
+// The same for converting many texts in a row, each followed in memory by
+// kNumberTextPadding readable bytes of any value (see
+// ParsePaddedNumberText), as lines inside a read buffer are. x87 status
+// flags pending from before the call may stay pending (see
+// ReadNumberTextValue): one ClearFloatingPointFlags after them all clears
+// them.
 ConvertedText ConvertPaddedTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
                                                 char* buffer);
 

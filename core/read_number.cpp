@@ -68,10 +68,6 @@ bool ReadNumberValue(std::string_view text, ReadValue& value) {
     // Every return leaves the caller's status flags clear, a refusal by the
     // grammar and the integer steps included.
     ClearFloatingPointFlags();
-    return ReadNumberValueLeavingFlags(text, value);
-}
-
-bool ReadNumberValueLeavingFlags(std::string_view text, ReadValue& value) {
     NumberText parsed;
     return ParseNumberText(text, DecimalSeparator(), parsed) && ReadNumberTextValue(parsed, value);
 }

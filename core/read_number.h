@@ -35,16 +35,12 @@ struct ReadValue {
 // many texts; false when the text is refused (`value` is then unspecified).
 bool ReadNumberValue(std::string_view text, ReadValue& value);
 
-// The same, except that status flags pending from before the call stay
-// pending: for a caller that reads many texts in a row, runs no
-// floating-point code of its own in between and clears the flags once at the
-// end (ClearFloatingPointFlags). Reading the status word is slow on some
-// processors, next to reading a short text.
-bool ReadNumberValueLeavingFlags(std::string_view text, ReadValue& value);
-
-// The value of a text that ParseNumberText accepted, by the same steps and
-// with the same flags as ReadNumberValueLeavingFlags; false when a step
-// overflowed.
+// The value of a text that ParseNumberText accepted, by the same steps as
+// ReadNumberValue; false when a step overflowed. Status flags pending from
+// before the call stay pending: for a caller that reads many texts in a
+// row, runs no floating-point code of its own in between and clears the
+// flags once at the end (ClearFloatingPointFlags). Reading the status word
+// is slow on some processors, next to reading a short text.
 bool ReadNumberTextValue(const NumberText& parsed, ReadValue& value);
 
 }  // namespace quantivo

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <string>
 #include <string_view>
 
 #include "core/convert.h"
 #include "core/decimal_separator.h"
 #include "core/errors.h"
+#include "core/number_text.h"
 
 namespace quantivo {
 namespace {
@@ -127,8 +129,9 @@ TEST_F(ConvertTest, TheCallersPendingFlagsAreCleared) {
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
-// The batch's form, which leaves pending flags alone, converts the same.
-TEST_F(ConvertTest, LeavingTheFlagsChangesNoOutcome) {
+// The batch's form, which leaves pending flags alone and reads a text with
+// digits lying behind it, converts the same.
+TEST_F(ConvertTest, TheBatchFormChangesNoOutcome) {
     struct Case {
         int category, from, to;
         std::string_view text;
@@ -143,7 +146,10 @@ TEST_F(ConvertTest, LeavingTheFlagsChangesNoOutcome) {
         char expected[kConvertBufferSize];
         char got[kConvertBufferSize];
         const ConvertedText a = ConvertTextInto(c.category, c.from, c.to, c.text, expected);
-        const ConvertedText b = ConvertTextIntoLeavingFlags(c.category, c.from, c.to, c.text, got);
+        std::string padded(c.text);
+        padded.append(kNumberTextPadding, '7');
+        const ConvertedText b = ConvertPaddedTextIntoLeavingFlags(c.category, c.from, c.to,
+                                                                  std::string_view(padded.data(), c.text.size()), got);
         EXPECT_EQ(a.status, b.status) << c.text;
         EXPECT_EQ(a.text, b.text) << c.text;
     }
