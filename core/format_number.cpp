@@ -112,14 +112,17 @@ std::size_t WriteGeneralForm(const DecimalForm& form, int precision, char* out) 
     return text.Length();
 }
 
-}  // namespace
-
+// The exponent format with 4 digits, which every factor conversion shows,
+// written straight from the 18 digits: d.ddd from the first five of them
+// rounded half up, then the exponent.
 std::size_t FormatExponent4Into(EighteenDigits scaled, bool negative, char* out) {
     constexpr std::uint64_t kTenTo13 = 10'000'000'000'000ULL;
     const auto withNext = static_cast<unsigned>(scaled.s / kTenTo13);  // 10000 to 99999
     const unsigned kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
     return WriteExponent4Text(kept, scaled.exponent - 1, negative, DecimalSeparator(), out);
 }
+
+}  // namespace
 
 std::size_t FormatExponentInto(long double value, int precision, char* out) {
     precision = std::clamp(precision, kMinPrecision, kMaxPrecision);

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "core/decimal_form.h"
 #include "core/exact_extended.h"
 
 namespace quantivo {
@@ -28,10 +27,5 @@ std::size_t FormatGeneralInto(long double value, int precision, char* out);
 
 // The exponent format of a normal value given as its sign and exact magnitude.
 std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out);
-
-// The exponent format with 4 digits, which every factor conversion shows,
-// written straight from the 18 digits: d.ddd from the first five of them
-// rounded half up, then the exponent.
-std::size_t FormatExponent4Into(EighteenDigits scaled, bool negative, char* out);
 
 }  // namespace quantivo
