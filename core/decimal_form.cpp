@@ -10,34 +10,13 @@
 #include "core/extended_bits.h"
 #include "core/power_of_ten.h"
 #include "core/power_of_ten_compare.h"
+#include "core/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {
 
-constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
-constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
-
-constexpr std::uint64_t kPowersOfTen[19] = {
-    1ULL,
-    10ULL,
-    100ULL,
-    1'000ULL,
-    10'000ULL,
-    100'000ULL,
-    1'000'000ULL,
-    10'000'000ULL,
-    100'000'000ULL,
-    1'000'000'000ULL,
-    10'000'000'000ULL,
-    100'000'000'000ULL,
-    1'000'000'000'000ULL,
-    10'000'000'000'000ULL,
-    100'000'000'000'000ULL,
-    1'000'000'000'000'000ULL,
-    10'000'000'000'000'000ULL,
-    100'000'000'000'000'000ULL,
-    1'000'000'000'000'000'000ULL,
-};
+constexpr std::uint64_t kTenTo17 = kWholePowersOfTen[17];
+constexpr std::uint64_t kTenTo18 = kWholePowersOfTen[18];
 
 // Rounds a non-negative value below 2^63 to an integer, ties to even,
 // whatever the rounding mode: truncation and the fraction are both exact.
@@ -132,7 +111,7 @@ void WriteDigits(std::uint64_t value, int count, char* out) {
 template <int kPrecision>
 std::uint64_t KeptDigits(std::uint64_t s) {
     // Constant divisors: the compiler multiplies instead of dividing.
-    const std::uint64_t withNext = s / kPowersOfTen[17 - kPrecision];
+    const std::uint64_t withNext = s / kWholePowersOfTen[17 - kPrecision];
     return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
 }
 
@@ -145,7 +124,7 @@ std::uint64_t KeptDigits(std::uint64_t s, int precision) {
         case 18:
             return s;
         default: {
-            const std::uint64_t withNext = s / kPowersOfTen[17 - precision];
+            const std::uint64_t withNext = s / kWholePowersOfTen[17 - precision];
             return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
         }
     }
@@ -158,7 +137,7 @@ DecimalForm FormOf(const EighteenDigits& scaled, bool negative, int precision) {
     form.exponent = scaled.exponent;
     std::uint64_t kept = KeptDigits(scaled.s, precision);
     int count = precision;
-    if (kept == kPowersOfTen[precision]) {  // the single digit 1, one place higher
+    if (kept == kWholePowersOfTen[precision]) {  // the single digit 1, one place higher
         kept = 1;
         count = 1;
         ++form.exponent;

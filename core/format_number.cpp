@@ -9,6 +9,7 @@
 #include "core/decimal_separator.h"
 #include "core/exponent4_text.h"
 #include "core/extended_bits.h"
+#include "core/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {
@@ -116,8 +117,7 @@ std::size_t WriteGeneralForm(const DecimalForm& form, int precision, char* out) 
 // written straight from the 18 digits: d.ddd from the first five of them
 // rounded half up, then the exponent.
 std::size_t FormatExponent4Into(EighteenDigits scaled, bool negative, char* out) {
-    constexpr std::uint64_t kTenTo13 = 10'000'000'000'000ULL;
-    const auto withNext = static_cast<unsigned>(scaled.s / kTenTo13);  // 10000 to 99999
+    const auto withNext = static_cast<unsigned>(scaled.s / kWholePowersOfTen[13]);  // 10000 to 99999
     const unsigned kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
     return WriteExponent4Text(kept, scaled.exponent - 1, negative, DecimalSeparator(), out);
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/leading_digits.h"
+#include "core/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {
@@ -40,8 +41,6 @@ const char* TakeDigits(const char* p, const char* end, std::uint64_t& whole, con
 // Whole numbers below this one take eight more digits.
 constexpr std::uint64_t kRoomForEightDigits = 100'000'000'000ULL;
 
-constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
-
 // As TakeDigits, eight digits at a time, for a text with eight readable
 // bytes behind its end. Inlined, as the short runs of the usual texts need
 // it to be: a call costs more than the reading.
@@ -51,7 +50,7 @@ constexpr std::uint64_t kPowersOfTen[9] = {1, 10, 100, 1'000, 10'000, 100'000, 1
     if (rest == nullptr) {
         while (whole < kRoomForEightDigits) {
             const unsigned count = LeadingDigits(p, end - p, value);
-            whole = whole * kPowersOfTen[count] + value;
+            whole = whole * kWholePowersOfTen[count] + value;
             p += count;
             if (count < 8) return p;
         }

@@ -9,16 +9,17 @@
 #include "core/extended_bits.h"
 #include "core/exponent4_text.h"
 #include "core/truncated_powers_of_ten.h"
+#include "core/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {
 
 using exact_detail::U128;
 
-constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
-constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
-constexpr std::uint64_t kTenTo14 = 100'000'000'000'000ULL;
-constexpr std::uint64_t kHalfOfFifthDigit = 50'000'000'000'000ULL;  // 5 x 10^13
+constexpr std::uint64_t kTenTo14 = kWholePowersOfTen[14];
+constexpr std::uint64_t kTenTo17 = kWholePowersOfTen[17];
+constexpr std::uint64_t kTenTo18 = kWholePowersOfTen[18];
+constexpr std::uint64_t kHalfOfFifthDigit = 5 * kWholePowersOfTen[13];
 
 // The estimate serves a typed mantissa of at most 40 digits beyond the 19
 // or 20 that fit in 64 bits, and a power of ten far inside the extended
