@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/exit_status.h"
 #include "cli/unit_lookup.h"
 #include "core/catalogue.h"
 #include "core/convert.h"
@@ -20,10 +21,10 @@ namespace {
 
 using namespace quantivo;
 
-constexpr int kExitConverted = 0;
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitOverflow = 3;
+using cli::kExitConverted;
+using cli::kExitOverflow;
+using cli::kExitRefused;
+using cli::kExitUsage;
 
 constexpr const char* kUsage =
     "Usage: quantivo-convert [--separator C] CATEGORY FROM TO TEXT\n"
