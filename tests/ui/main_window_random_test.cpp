@@ -375,10 +375,16 @@ private:
         const QRect area = Form1->ListBox1->visualItemRect(item);
         const unsigned m = draw.Below(20);
         const Qt::KeyboardModifiers modifiers = m == 0 ? Qt::ControlModifier : m == 1 ? Qt::ShiftModifier : Qt::NoModifier;
-        step.description = QStringLiteral("click category %1%2").arg(row).arg(modifiers ? QStringLiteral(" with a modifier") : QString());
+        // Mostly the left button; any button that selects must raise the click.
+        const unsigned b = draw.Below(6);
+        const Qt::MouseButton button = b == 0 ? Qt::RightButton : b == 1 ? Qt::MiddleButton : Qt::LeftButton;
+        step.description = QStringLiteral("click category %1%2%3")
+                               .arg(row)
+                               .arg(button == Qt::LeftButton ? QString() : QStringLiteral(" with another button"))
+                               .arg(modifiers ? QStringLiteral(" with a modifier") : QString());
         step.mouseTarget = Form1->ListBox1;
         step.plainItemClick = modifiers == Qt::NoModifier;
-        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, modifiers, area.center());
+        QTest::mouseClick(Form1->ListBox1->viewport(), button, modifiers, area.center());
         return step;
     }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstdlib>
 
@@ -193,8 +194,65 @@ private slots:
         QCOMPARE(Form1->ComboBox1->currentText(), QString::fromLatin1(category.fromTexts[0].data()));
     }
 
+    void everyButtonThatSelectsACategoryLoadsItsUnits_data() {
+        // A press on `pressed`, then, if it differs, a move to `released`
+        // with the button held and the release there.
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("released");
+        QTest::newRow("left") << Qt::LeftButton << kLength << kLength;
+        QTest::newRow("right") << Qt::RightButton << kLength << kLength;
+        QTest::newRow("middle") << Qt::MiddleButton << kLength << kLength;
+        QTest::newRow("right on the entry already selected") << Qt::RightButton << 0 << 0;
+        QTest::newRow("left drag") << Qt::LeftButton << kLength << kLength + 3;
+        QTest::newRow("right drag") << Qt::RightButton << kLength << kLength + 3;
+        QTest::newRow("middle drag") << Qt::MiddleButton << kTemperature << 1;
+    }
+
+    void everyButtonThatSelectsACategoryLoadsItsUnits() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, pressed);
+        QFETCH(int, released);
+        Form1->ComboBox1->setCurrentIndex(3);
+        Form1->ComboBox2->setCurrentIndex(5);
+        QWidget* const viewport = Form1->ListBox1->viewport();
+        auto centreOf = [](int row) {
+            QListWidgetItem* item = Form1->ListBox1->item(row);
+            Form1->ListBox1->scrollToItem(item);
+            return Form1->ListBox1->visualItemRect(item).center();
+        };
+        QTest::mousePress(viewport, button, {}, centreOf(pressed));
+        if (released != pressed) {
+            // Row by row, as a hand moves; scrolling first where the list must.
+            const int step = released > pressed ? 1 : -1;
+            for (int row = pressed + step; row != released + step; row += step) QTest::mouseMove(viewport, centreOf(row));
+        }
+        QTest::mouseRelease(viewport, button, {}, centreOf(released));
+
+        // Whichever entry the gesture left selected, the unit lists are its own.
+        const int selected = Form1->ListBox1->SelectedIndex();
+        QVERIFY(selected == pressed || selected == released);
+        const quantivo::Category& category = quantivo::Categories()[static_cast<std::size_t>(selected)];
+        QStringList fromTexts, toTexts, fromShown, toShown;
+        for (std::size_t i = 0; i < category.fromTexts.size(); ++i) {
+            fromTexts << QString::fromLatin1(category.fromTexts[i].data());
+            toTexts << QString::fromLatin1(category.toTexts[i].data());
+        }
+        for (int i = 0; i < Form1->ComboBox1->count(); ++i) fromShown << Form1->ComboBox1->itemText(i);
+        for (int i = 0; i < Form1->ComboBox2->count(); ++i) toShown << Form1->ComboBox2->itemText(i);
+        QCOMPARE(fromShown, fromTexts);
+        QCOMPARE(toShown, toTexts);
+        QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
+        QCOMPARE(Form1->ComboBox2->currentIndex(), 1);
+    }
+
     void aSelectionByCodeRaisesNoClick() {
+        QSignalSpy clicks(Form1->ListBox1, &toolkit::TListBox::Click);
         Form1->ListBox1->Select(kLength);
+        Form1->ListBox1->Select(kLength);
+        Form1->ListBox1->Select(-1);
+        Form1->ListBox1->Select(kTemperature);
+        QCOMPARE(clicks.count(), 0);
         QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Sq. m"));
         QCOMPARE(Form1->ComboBox1->count(), 7);
     }

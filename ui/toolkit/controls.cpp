@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QShortcutEvent>
 #include <limits>
 
@@ -56,15 +57,24 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
+    // Whatever the user does that selects an entry, by any button, drag or
+    // key, reaches the selection model; only Select is the program's own.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TListBox::ReportSelectionChange);
 }
 
-void TListBox::Clear() { clear(); }
+void TListBox::Clear() {
+    const QScopedValueRollback byCode(selectingByCode_, true);
+    clear();
+}
 
 void TListBox::Append(std::string_view text) {
     addItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TListBox::Select(int index) { setCurrentRow(index); }
+void TListBox::Select(int index) {
+    const QScopedValueRollback byCode(selectingByCode_, true);
+    setCurrentRow(index);
+}
 
 int TListBox::SelectedIndex() const {
     const QList<QListWidgetItem*> selected = selectedItems();
@@ -80,25 +90,18 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
+    const unsigned raisedBefore = clicksRaised_;
     QListWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr) emit Click();
+    // A press on the entry already selected changes no selection, and is
+    // a click all the same.
+    const QListWidgetItem* pressed = itemAt(event->position().toPoint());
+    if (clicksRaised_ == raisedBefore && pressed != nullptr && pressed->isSelected()) emit Click();
 }
 
-void TListBox::mouseMoveEvent(QMouseEvent* event) {
-    // Dragging with the button held selects the entries passed over.
-    const int before = SelectedIndex();
-    QListWidget::mouseMoveEvent(event);
-    if (event->buttons() & Qt::LeftButton) ReportIfMoved(before);
-}
-
-void TListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = SelectedIndex();
-    QListWidget::keyPressEvent(event);
-    ReportIfMoved(before);
-}
-
-void TListBox::ReportIfMoved(int rowBefore) {
-    if (SelectedIndex() != rowBefore && SelectedIndex() >= 0) emit Click();
+void TListBox::ReportSelectionChange() {
+    if (selectingByCode_ || SelectedIndex() < 0) return;
+    ++clicksRaised_;
+    emit Click();
 }
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {

@@ -40,8 +40,8 @@ public:
 };
 
 // A list box whose Click signal reports every selection made by the user,
-// by mouse (also of the entry already selected) or by keyboard, and never
-// one made by code.
+// by mouse with any button (also of the entry already selected) or by
+// keyboard, and never one made by code.
 class TListBox : public QListWidget, public quantivo::TextList {
     Q_OBJECT
 
@@ -62,11 +62,12 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ReportIfMoved(int rowBefore);
+    void ReportSelectionChange();
+
+    bool selectingByCode_ = false;
+    unsigned clicksRaised_ = 0;
 };
 
 // A drop-down list to pick from, without typing.
