@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kClientWidth = 359;
 constexpr int kClientHeight = 459;
+constexpr int kItemHeight = 16;  // of the category list's and the unit lists' rows
 const QString kFontFamily = QStringLiteral("MS Sans Serif");
 
 QString FromLatin1(std::string_view text) {
@@ -106,8 +107,10 @@ void TForm1::ApplyLayout() {
     Label3->move(s.Px(187), s.Px(276));
     for (toolkit::TLabel* label : {Label1, Label2, Label3}) label->adjustSize();
     ListBox1->setGeometry(s.Rect(10, 39, 336, 228));
+    ListBox1->SetItemHeight(s.Px(kItemHeight));
     ComboBox1->setGeometry(s.Rect(10, 295, 159, 24));
     ComboBox2->setGeometry(s.Rect(187, 295, 159, 24));
+    for (toolkit::TComboBox* box : {ComboBox1, ComboBox2}) box->SetItemHeight(s.Px(kItemHeight));
     Edit1->setGeometry(s.Rect(10, 335, 159, 24));
     Edit2->setGeometry(s.Rect(187, 335, 159, 24));
     Button1->setGeometry(s.Rect(10, 374, 159, 31));

@@ -257,6 +257,23 @@ private slots:
         QCOMPARE(Form1->ComboBox1->count(), 7);
     }
 
+    void rowsAreItemHeightHighInTheListAndTheDropDowns() {
+        // 16 at 120 dpi, scaled with the rest of the layout.
+        const int itemHeight = Form1->Scale().Px(16);
+        QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).height(), itemHeight);
+        QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(24)).height(), itemHeight);
+        for (toolkit::TComboBox* box : {Form1->ComboBox1, Form1->ComboBox2}) {
+            // A drop-down list is built when it first drops down, not before.
+            QVERIFY(box->findChildren<QAbstractItemView*>().isEmpty());
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTRY_VERIFY(box->view()->isVisible());
+            for (int row : {0, box->count() - 1}) {
+                QCOMPARE(box->view()->visualRect(box->model()->index(row, 0)).height(), itemHeight);
+            }
+            box->hidePopup();
+        }
+    }
+
     void theBoxesKeepTheirTextsAcrossACategoryChange() {
         ChooseCategoryAndUnits(kLength, 1, 4);
         ConvertTyped(QStringLiteral("2"));

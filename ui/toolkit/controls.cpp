@@ -57,6 +57,8 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
+    rows_ = new FixedRowHeight(itemDelegate(), 0, this);
+    setItemDelegate(rows_);
     // Whatever the user does that selects an entry, by any button, drag or
     // key, reaches the selection model; only Select is the program's own.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TListBox::ReportSelectionChange);
@@ -80,6 +82,8 @@ int TListBox::SelectedIndex() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.first());
 }
+
+void TListBox::SetItemHeight(int pixels) { rows_->SetHeight(pixels); }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
@@ -121,6 +125,21 @@ void TComboBox::Append(std::string_view text) {
 void TComboBox::Select(int index) { setCurrentIndex(index); }
 
 int TComboBox::SelectedIndex() const { return currentIndex(); }
+
+void TComboBox::SetItemHeight(int pixels) {
+    itemHeight_ = pixels;
+    if (rows_ != nullptr) rows_->SetHeight(pixels);
+}
+
+void TComboBox::showPopup() {
+    // The first drop-down builds the list; its rows get their height here.
+    if (rows_ == nullptr) {
+        QAbstractItemView* list = view();
+        rows_ = new FixedRowHeight(list->itemDelegate(), itemHeight_, list);
+        list->setItemDelegate(rows_);
+    }
+    QComboBox::showPopup();
+}
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 

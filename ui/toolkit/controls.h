@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/text_list.h"
+#include "ui/toolkit/fixed_row_height.h"
 
 namespace toolkit {
 
@@ -41,7 +42,7 @@ public:
 
 // A list box whose Click signal reports every selection made by the user,
 // by mouse with any button (also of the entry already selected) or by
-// keyboard, and never one made by code.
+// keyboard, and never one made by code. Its rows are ItemHeight high.
 class TListBox : public QListWidget, public quantivo::TextList {
     Q_OBJECT
 
@@ -52,6 +53,7 @@ public:
     void Append(std::string_view text) override;
     void Select(int index) override;
     int SelectedIndex() const override;
+    void SetItemHeight(int pixels);
 
 signals:
     void Click();
@@ -66,11 +68,13 @@ protected:
 private:
     void ReportSelectionChange();
 
+    FixedRowHeight* rows_;
     bool selectingByCode_ = false;
     unsigned clicksRaised_ = 0;
 };
 
-// A drop-down list to pick from, without typing.
+// A drop-down list to pick from, without typing, whose rows are ItemHeight
+// high. Its list is built when it first drops down, as Qt builds it.
 class TComboBox : public QComboBox, public quantivo::TextList {
 public:
     explicit TComboBox(QWidget* parent);
@@ -79,6 +83,13 @@ public:
     void Append(std::string_view text) override;
     void Select(int index) override;
     int SelectedIndex() const override;
+    void SetItemHeight(int pixels);
+
+    void showPopup() override;
+
+private:
+    int itemHeight_ = 0;  // 0: as high as Qt makes them
+    FixedRowHeight* rows_ = nullptr;
 };
 
 // An edit box without a length limit.
