@@ -33,7 +33,7 @@ TForm3::TForm3() : TForm(kClientWidth, kClientHeight) {
         labels_.push_back({made, left, top});
         return made;
     };
-    Label1 = label("2026 The Quantivo authors", 30, 39, 28, true);
+    Label1 = label("2026 Quantivo", 30, 39, 28, true);
     Label2 = label("quantivo@example.org", 59, 79, 20, true);
     Label3 = label("", 79, 108, 20, true);
     Label4 = label("", 49, 138, 20, true);

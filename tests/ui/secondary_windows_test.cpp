@@ -208,7 +208,7 @@ private slots:
             bool bold;
         };
         const Expected expected[] = {
-            {Form3->Label1, "2026 The Quantivo authors", 30, 39, 28, true},
+            {Form3->Label1, "2026 Quantivo", 30, 39, 28, true},
             {Form3->Label2, "quantivo@example.org", 59, 79, 20, true},
             {Form3->Label3, "", 79, 108, 20, true},
             {Form3->Label4, "", 49, 138, 20, true},
@@ -251,6 +251,44 @@ private slots:
             QVERIFY2(s.geometry.right() < panelInside, qPrintable(s.text));
             QVERIFY2(s.geometry.width() >= s.widthNeeded, qPrintable(s.text));
         }
+    }
+
+    void theAboutWindowKeepsTheLayoutsSize() {
+        // 347 x 447 at 120 dpi, in proportion at any other: the credit line
+        // fits its label's place in the fonts at hand, so nothing grows.
+        QSize shown;
+        int creditNeeds = 0;
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            shown = modal->size();
+            creditNeeds = Form3->Label1->sizeHint().width();
+            modal->close();
+        });
+        const toolkit::DesignScale base = toolkit::DesignScale::ForScreenOf(Form3);
+        QCOMPARE(shown, QSize(base.Px(347), base.Px(447)));
+        QVERIFY2(creditNeeds <= base.Px(258), qPrintable(Form3->Label1->text()));
+        // In the screen's own pixels, whatever share of the scaling Qt does.
+        const double devicePixelsPerDesignPixel =
+            Form3->screen()->logicalDotsPerInchY() * Form3->devicePixelRatioF() / 120.0;
+        QVERIFY(qAbs(shown.width() * Form3->devicePixelRatioF() - 347 * devicePixelsPerDesignPixel) <= 1.0);
+        QVERIFY(qAbs(shown.height() * Form3->devicePixelRatioF() - 447 * devicePixelsPerDesignPixel) <= 1.0);
+    }
+
+    void aWiderCreditLineGrowsTheAboutWindow() {
+        // Where a font is wider than the layout allows, the window grows in
+        // proportion until the line ends inside the panel.
+        Form3->Label1->setText(QStringLiteral("A much longer credit line than fits"));
+        QSize shown;
+        int creditEnds = 0, panelInside = 0;
+        OpenWith(Form1->Button3, [&](QWidget* modal) {
+            shown = modal->size();
+            creditEnds = Form3->Label1->geometry().right();
+            panelInside = Form3->Panel1->width() - Form3->Panel1->BevelWidth() * 2;
+            modal->close();
+        });
+        const toolkit::DesignScale base = toolkit::DesignScale::ForScreenOf(Form3);
+        QVERIFY(shown.width() > base.Px(347));
+        QVERIFY(qAbs(shown.height() / 447.0 - shown.width() / 347.0) < 0.01);
+        QVERIFY(creditEnds < panelInside);
     }
 
     void opensCentredThenWhereItWasLeft() {
