@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/batch.h"
 #include "cli/exit_status.h"
+#include "cli/standard_output.h"
 #include "cli/unit_lookup.h"
 #include "core/catalogue.h"
 #include "core/convert.h"
@@ -22,6 +24,7 @@ namespace {
 using namespace quantivo;
 
 using cli::kExitConverted;
+using cli::kExitIoError;
 using cli::kExitOverflow;
 using cli::kExitRefused;
 using cli::kExitUsage;
@@ -53,19 +56,12 @@ constexpr const char* kHelp =
     "  --version        show the version\n"
     "\n"
     "Exit status: 0 converted, 1 input refused or no conversion for the pair,\n"
-    "2 wrong arguments, 3 floating point overflow.\n";
+    "2 wrong arguments, 3 floating point overflow, 4 reading the input or\n"
+    "writing the output failed.\n";
 
-int UsageError(const char* problem) {
-    std::fprintf(stderr, "quantivo-convert: %s\n%s", problem, kUsage);
+int UsageError(std::string_view problem) {
+    std::fprintf(stderr, "quantivo-convert: %.*s\n%s", static_cast<int>(problem.size()), problem.data(), kUsage);
     return kExitUsage;
-}
-
-// The separator must leave the number grammar and the batch format
-// unambiguous: no digit, sign, exponent letter, blank or line character.
-bool IsUsableSeparator(std::string_view text) {
-    if (text.size() != 1) return false;
-    const char c = text[0];
-    return std::strchr("0123456789+-eE \t\r\n", c) == nullptr && c != '\0';
 }
 
 struct Selection {
@@ -74,7 +70,7 @@ struct Selection {
     int to;
 };
 
-std::optional<Selection> FindSelection(const char* category, const char* from, const char* to) {
+std::optional<Selection> FindSelection(std::string_view category, std::string_view from, std::string_view to) {
     const std::optional<int> c = cli::FindCategory(category);
     if (!c) return std::nullopt;
     const std::optional<int> f = cli::FindUnit(*c, from);
@@ -87,11 +83,11 @@ int ListCatalogue() {
     const auto categories = Categories();
     for (int c = 0; c < kCategoryCount; ++c) {
         const Category& category = categories[static_cast<std::size_t>(c)];
-        std::printf("%d\t%.*s\n", c, static_cast<int>(category.name.size()), category.name.data());
+        cli::PrintFormatted("%d\t%.*s\n", c, static_cast<int>(category.name.size()), category.name.data());
         for (int u = 0; u < category.UnitCount(); ++u) {
             const std::string_view from = category.fromTexts[static_cast<std::size_t>(u)];
             const std::string_view to = category.toTexts[static_cast<std::size_t>(u)];
-            std::printf("\t%d\t%.*s\t%.*s\n", u, static_cast<int>(from.size()), from.data(),
+            cli::PrintFormatted("\t%d\t%.*s\t%.*s\n", u, static_cast<int>(from.size()), from.data(),
                         static_cast<int>(to.size()), to.data());
         }
     }
@@ -102,17 +98,17 @@ int ShowFactor(const Selection& s) {
     const Cell cell = FindCell(s.category, s.from, s.to);
     switch (cell.kind) {
         case Cell::Kind::None:
-            std::puts("none");
+            cli::Print("none\n");
             break;
         case Cell::Kind::Identity:
-            std::puts("identity");
+            cli::Print("identity\n");
             break;
         case Cell::Kind::Formula:
-            std::puts("formula");
+            cli::Print("formula\n");
             break;
         case Cell::Kind::Factor:
             // The C locale is in force: the program never calls setlocale.
-            std::printf("%La\t%.21Lg\n", cell.factor, cell.factor);
+            cli::PrintFormatted("%La\t%.21Lg\n", cell.factor, cell.factor);
             break;
     }
     return kExitConverted;
@@ -123,7 +119,7 @@ int ConvertOnce(const Selection& s, std::string_view text) {
         const ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, text);
         switch (outcome.kind) {
             case ConvertOutcome::Kind::Converted:
-                std::printf("%s\n", outcome.text.c_str());
+                cli::PrintFormatted("%s\n", outcome.text.c_str());
                 return kExitConverted;
             case ConvertOutcome::Kind::EmptyText:
                 std::fprintf(stderr, "%.*s\n", static_cast<int>(kEmptyTextWarning.size()), kEmptyTextWarning.data());
@@ -142,53 +138,57 @@ int ConvertOnce(const Selection& s, std::string_view text) {
     return kExitRefused;
 }
 
+// The operands each mode takes, or an error naming the first one missing
+// or left over.
+std::string CheckOperandCount(const cli::Arguments& arguments) {
+    const std::size_t expected = arguments.mode == cli::Mode::Convert  ? 4
+                                 : arguments.mode == cli::Mode::Factor ? 3
+                                                                       : 0;
+    const std::size_t given = arguments.operands.size();
+    if (given < expected) return given == 0 ? "missing operand" : "missing operand after '" + std::string(arguments.operands.back()) + "'";
+    if (given > expected) return "extra operand '" + std::string(arguments.operands[expected]) + "'";
+    return "";
+}
+
 int Run(int argc, char** argv) {
-    std::vector<const char*> args(argv + 1, argv + argc);
     ReadDecimalSeparatorFromLocale();
+    const cli::ParsedArguments parsed = cli::ParseArguments(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) return UsageError(parsed.error);
+    const cli::Arguments& arguments = parsed.arguments;
+    if (arguments.separator) SetDecimalSeparator(*arguments.separator);
 
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (std::strcmp(args[i], "--separator") != 0) continue;
-        if (i + 1 >= args.size()) return UsageError("--separator needs a character");
-        if (!IsUsableSeparator(args[i + 1])) return UsageError("the separator must be one character other than a digit, sign, e, E or blank");
-        SetDecimalSeparator(args[i + 1][0]);
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        break;
-    }
-
-    if (args.empty()) return UsageError("missing arguments");
-    const std::string_view first = args[0];
-    if (first == "--help" && args.size() == 1) {
-        std::printf("%s\n%s", kUsage, kHelp);
+    if (arguments.mode == cli::Mode::Help) {
+        cli::PrintFormatted("%s\n%s", kUsage, kHelp);
         return kExitConverted;
     }
-    if (first == "--version" && args.size() == 1) {
-        std::printf("quantivo-convert %s\n", QUANTIVO_VERSION);
+    if (arguments.mode == cli::Mode::Version) {
+        cli::PrintFormatted("quantivo-convert %s\n", QUANTIVO_VERSION);
         return kExitConverted;
     }
-    if (first == "--list" && args.size() == 1) return ListCatalogue();
-    if (first == "--batch" && args.size() == 1) {
-        if (!cli::RunBatch(stdin, stdout)) {
-            std::perror("quantivo-convert");
-            return kExitUsage;
+    if (const std::string problem = CheckOperandCount(arguments); !problem.empty()) return UsageError(problem);
+    const std::vector<std::string_view>& operands = arguments.operands;
+    switch (arguments.mode) {
+        case cli::Mode::List:
+            return ListCatalogue();
+        case cli::Mode::Batch:
+            if (!cli::RunBatch(stdin, stdout)) {
+                std::perror("quantivo-convert");
+                return kExitIoError;
+            }
+            return kExitConverted;
+        case cli::Mode::Factor: {
+            const std::optional<Selection> selection = FindSelection(operands[0], operands[1], operands[2]);
+            if (!selection) return UsageError("unknown category or unit");
+            return ShowFactor(*selection);
         }
-        return kExitConverted;
+        default: {
+            const std::optional<Selection> selection = FindSelection(operands[0], operands[1], operands[2]);
+            if (!selection) return UsageError("unknown category or unit");
+            return ConvertOnce(*selection, operands[3]);
+        }
     }
-    if (first == "--factor" && args.size() == 4) {
-        const std::optional<Selection> selection = FindSelection(args[1], args[2], args[3]);
-        if (!selection) return UsageError("unknown category or unit");
-        return ShowFactor(*selection);
-    }
-    if (first == "--") {
-        args.erase(args.begin());  // ends the options, as usual
-    } else if (first.starts_with("--")) {
-        return UsageError("unknown option");
-    }
-    if (args.size() != 4) return UsageError("expected CATEGORY FROM TO TEXT");
-    const std::optional<Selection> selection = FindSelection(args[0], args[1], args[2]);
-    if (!selection) return UsageError("unknown category or unit");
-    return ConvertOnce(*selection, args[3]);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(argc, argv); }
+int main(int argc, char** argv) { return quantivo::cli::FinishOutput(Run(argc, argv)); }
