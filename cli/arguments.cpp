@@ -1,5 +1,6 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -58,16 +59,17 @@ private:
             Separator(value);
             return;
         }
-        for (const ModeOption& option : kModeOptions) {
-            if (option.name != name) continue;
-            if (value) {
-                Fail("option '--" + std::string(name) + "' doesn't allow an argument");
-                return;
-            }
-            SetMode(option.mode, arg);
-            return;
+        const auto mode = std::find_if(kModeOptions.begin(), kModeOptions.end(),
+                                       [&](const ModeOption& option) { return option.name == name; });
+        if (mode == kModeOptions.end() && name != "json") {
+            Fail("unrecognized option " + Quoted(arg));
+        } else if (value) {
+            Fail("option '--" + std::string(name) + "' doesn't allow an argument");
+        } else if (mode == kModeOptions.end()) {
+            result_.arguments.json = true;
+        } else {
+            SetMode(mode->mode, arg);
         }
-        Fail("unrecognized option " + Quoted(arg));
     }
 
     void Separator(std::optional<std::string_view> value) {

@@ -13,6 +13,7 @@ enum class Mode { Convert, Batch, List, Factor, Help, Version };
 struct Arguments {
     Mode mode = Mode::Convert;
     std::optional<char> separator;
+    bool json = false;
     std::vector<std::string_view> operands;  // in order; options removed
 };
 
