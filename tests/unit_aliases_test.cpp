@@ -34,7 +34,9 @@ TEST(UnitAliasesTest, EveryNameOfAUnitFindsThatUnitAndNoOther) {
                 // Names are found whatever the case of their ASCII letters; symbols keep theirs.
                 std::string upper(name);
                 for (char& ch : upper) ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-                if (anyCase) EXPECT_EQ(cli::FindUnitName(c, upper), u) << category.name << ": " << upper;
+                if (anyCase) {
+                    EXPECT_EQ(cli::FindUnitName(c, upper), u) << category.name << ": " << upper;
+                }
             };
             expectFinds(category.fromTexts[static_cast<std::size_t>(u)], true);
             expectFinds(category.toTexts[static_cast<std::size_t>(u)], true);
