@@ -11,14 +11,14 @@ constexpr UnitAliases kArea[] = {
     {"ft2|ft^2|ft²", "sq ft|square foot|square feet"},
     {"in2|in^2|in²", "sq in|square inch|square inches"},
     {"cmil", "circular mil|circular mils"},
-    {"ac", "acre|acres"},
-    {"b", "barn|barns"},
+    {"ac", "acres"},
+    {"b", "barns"},
 };
 constexpr UnitAliases kCapacitance[] = {
-    {"abF", "abfarad|abfarads"},
-    {"F", "farad|farads"},
-    {"µF|μF|uF", "microfarad|microfarads"},
-    {"statF", "statfarad|statfarads"},
+    {"abF", "abfarads"},
+    {"F", "farads"},
+    {"µF|μF|uF", "microfarads"},
+    {"statF", "statfarads"},
 };
 constexpr UnitAliases kDensity[] = {
     {"slug/ft3|slug/ft^3|slug/ft³", "slug per cubic foot|slugs per cubic foot"},
@@ -26,26 +26,26 @@ constexpr UnitAliases kDensity[] = {
     {"g/cm3|g/cm^3|g/cm³|g/cc", "gram per cubic centimetre|grams per cubic centimetre|gram per cubic centimeter|grams per cubic centimeter"},
 };
 constexpr UnitAliases kElectricCharge[] = {
-    {"abC", "abcoulomb|abcoulombs"},
+    {"abC", "abcoulombs"},
     {"Ah|A·h", "ampere hour|ampere hours|ampere-hours|amp hour|amp hours"},
-    {"C", "coulomb|coulombs"},
-    {"", "faraday|faradays"},
-    {"statC|Fr", "statcoulomb|statcoulombs|franklin|franklins|esu"},
+    {"C", "coulombs"},
+    {"", "faradays"},
+    {"statC|Fr", "statcoulombs|franklin|franklins|esu"},
 };
 constexpr UnitAliases kElectricCurrent[] = {
-    {"abA|Bi", "abampere|abamperes|biot|biots"},
-    {"A", "ampere|amperes|amp|amps"},
-    {"statA", "statampere|statamperes"},
+    {"abA|Bi", "abamperes|biot|biots"},
+    {"A", "amperes|amp|amps"},
+    {"statA", "statamperes"},
 };
 constexpr UnitAliases kElectricPotential[] = {
-    {"abV", "abvolt|abvolts"},
-    {"V", "volt|volts"},
-    {"statV", "statvolt|statvolts"},
+    {"abV", "abvolts"},
+    {"V", "volts"},
+    {"statV", "statvolts"},
 };
 constexpr UnitAliases kElectricResistance[] = {
-    {"abΩ", "abohm|abohms"},
-    {"Ω|Ω", "ohm|ohms"},
-    {"statΩ", "statohm|statohms"},
+    {"abΩ", "abohms"},
+    {"Ω|Ω", "ohms"},
+    {"statΩ", "statohms"},
 };
 constexpr UnitAliases kElectricResistivity[] = {
     {"abΩ·cm", "abohm cm|abohm centimetre|abohm centimeter"},
@@ -57,105 +57,105 @@ constexpr UnitAliases kElectricResistivity[] = {
 };
 constexpr UnitAliases kEnergy[] = {
     {"BTU|Btu", "btu|british thermal units"},
-    {"erg", "ergs"},
+    {"", "ergs"},
     {"ft·lbf|ft-lbf|ft·lb|ft-lb", "foot pound|foot-pounds|foot pounds|foot-pound-force"},
     {"hp·h|hph|hp-h", "horsepower hour|horsepower-hours|horsepower hours"},
-    {"J", "joule|joules"},
-    {"cal", "calorie|calories"},
+    {"J", "joules"},
+    {"cal", "calories"},
     {"kWh|kW·h", "kwh|kilowatt hour|kilowatt-hours|kilowatt hours"},
     {"eV", "electronvolt|electronvolts|electron volt|electron volts|electron-volts"},
     {"MeV", "megaelectronvolt|megaelectronvolts|megaelectron volt|megaelectron-volts"},
 };
 constexpr UnitAliases kForce[] = {
-    {"dyn", "dyne|dynes"},
-    {"N", "newton|newtons"},
-    {"lbf", "pound-force|pound force|pounds-force|pounds force|pound|pounds"},
-    {"pdl", "poundal|poundals"},
+    {"dyn", "dynes"},
+    {"N", "newtons"},
+    {"lbf", "pound-force|pound force|pounds-force|pounds force|pounds"},
+    {"pdl", "poundals"},
     {"gf", "gram-force|gram force|grams-force|gramme-force"},
     {"kgf|kp", "kilogram-force|kilogram force|kilograms-force|kilopond|kiloponds"},
 };
 constexpr UnitAliases kInductance[] = {
-    {"abH", "abhenry|abhenries|abhenrys"},
-    {"H", "henry|henries|henrys"},
-    {"µH|μH|uH", "microhenry|microhenries|microhenrys"},
-    {"mH", "millihenry|millihenries|millihenrys"},
-    {"statH", "stathenry|stathenries|stathenrys"},
+    {"abH", "abhenries|abhenrys"},
+    {"H", "henries|henrys"},
+    {"µH|μH|uH", "microhenries|microhenrys"},
+    {"mH", "millihenries|millihenrys"},
+    {"statH", "stathenries|stathenrys"},
 };
 constexpr UnitAliases kLength[] = {
-    {"cm", "centimetre|centimetres|centimeter|centimeters"},
-    {"m", "metre|metres|meter|meters"},
-    {"km", "kilometre|kilometres|kilometer|kilometers"},
-    {"in|\"", "inch|inches"},
-    {"ft|'", "foot|feet"},
+    {"cm", "centimetre|centimetres|centimeters"},
+    {"m", "metre|metres|meters"},
+    {"km", "kilometre|kilometres|kilometers"},
+    {"in|\"", "inches"},
+    {"ft|'", "feet"},
     {"mi", "mile|miles|statute miles"},
     {"nmi|NM", "nautical miles|nmile"},
-    {"µm|μm|um|µ|μ", "micron|microns|micrometre|micrometres|micrometer|micrometers"},
-    {"ftm", "fathom|fathoms"},
-    {"yd", "yard|yards"},
-    {"Å|Å", "angstrom|angstroms|ångström|Ångström|ångströms|Ångströms"},
-    {"pc", "parsec|parsecs"},
+    {"µm|μm|um|µ|μ", "microns|micrometre|micrometres|micrometer|micrometers"},
+    {"ftm", "fathoms"},
+    {"yd", "yards"},
+    {"Å|Å", "angstroms|ångström|Ångström|ångströms|Ångströms"},
+    {"pc", "parsecs"},
     {"ly", "light year|light years|light-years|lightyear|lightyears"},
     {"xu", "x unit|x units|x-units|siegbahn"},
-    {"rd", "rod|rods|pole|perch"},
+    {"rd", "rods|pole|perch"},
 };
 constexpr UnitAliases kMagneticFlux[] = {
-    {"Mx", "maxwell|maxwells"},
-    {"", "kiloline|kilolines"},
-    {"Wb", "weber|webers"},
+    {"Mx", "maxwells"},
+    {"", "kilolines"},
+    {"Wb", "webers"},
 };
 constexpr UnitAliases kMagnetomotiveForce[] = {
     {"abA·turn", "abampere turn|abampere-turns|abampere turns"},
     {"At|A·turn", "ampere turn|ampere-turns|ampere turns"},
-    {"Gb|Gi", "gilbert|gilberts"},
+    {"Gb|Gi", "gilberts"},
 };
 constexpr UnitAliases kMagneticFieldStrength[] = {
     {"abA/cm", "abampere-turns/cm|abampere-turn per centimetre|abampere-turn per centimeter"},
     {"At/cm|A/cm", "ampere-turns/cm|ampere-turn per centimetre|ampere-turn per centimeter"},
     {"At/in|A/in", "ampere-turns/inch|ampere-turn per inch"},
     {"At/m|A/m", "ampere-turns/meter|ampere-turn/metre|ampere-turns/metre|ampere-turn per metre|ampere-turn per meter"},
-    {"Oe", "oersted|oersteds"},
+    {"Oe", "oersteds"},
 };
 constexpr UnitAliases kMagneticInduction[] = {
-    {"G|Gs", "gauss"},
+    {"G|Gs", ""},
     {"", "kiloline/in2|kilolines/inch**2|kiloline per square inch|kilolines per square inch"},
     {"T|Wb/m2|Wb/m^2|Wb/m²", "tesla|teslas|weber/metre**2|weber per square metre|weber per square meter"},
-    {"mG", "milligauss"},
-    {"γ", "gamma|gammas"},
+    {"mG", ""},
+    {"γ", "gammas"},
 };
 constexpr UnitAliases kMass[] = {
-    {"g", "gram|grams|gramme|grammes"},
-    {"kg", "kilogram|kilograms|kilogramme|kilogrammes|kilo|kilos"},
-    {"", "slug|slugs"},
-    {"u|Da", "amu|atomic mass unit|atomic mass units|dalton|daltons"},
+    {"g", "grams|gramme|grammes"},
+    {"kg", "kilograms|kilogramme|kilogrammes|kilo|kilos"},
+    {"", "slugs"},
+    {"u|Da", "atomic mass unit|atomic mass units|dalton|daltons"},
     {"oz", "ounce|ounces"},
     {"lb|lbm", "lbs|pound|pounds|pound-mass"},
     {"", "ton|tons"},
 };
 constexpr UnitAliases kPlaneAngle[] = {
-    {"°", "deg|degree|degrees"},
-    {"′", "arcmin|arcminute|arcminutes|minute|minutes|minute of arc|minutes of arc"},
-    {"″", "arcsec|arcsecond|arcseconds|second|seconds|second of arc|seconds of arc"},
-    {"rad", "radian|radians"},
-    {"rev", "revolution|revolutions|turn|turns"},
+    {"°", "deg|degrees"},
+    {"′", "arcmin|arcminute|arcminutes|minutes|minute of arc|minutes of arc"},
+    {"″", "arcsec|arcsecond|arcseconds|seconds|second of arc|seconds of arc"},
+    {"rad", "radians"},
+    {"rev", "revolutions|turn|turns"},
 };
 constexpr UnitAliases kPower[] = {
-    {"BTU/h|Btu/h|BTU/hr", "btu/hour|btu per hour|british thermal units per hour"},
+    {"BTU/h|Btu/h|BTU/hr", "btu per hour|british thermal units per hour"},
     {"ft·lbf/min|ft-lbf/min|ft-lb/min", "foot-pounds/min|foot-pound per minute|foot-pounds per minute"},
     {"ft·lbf/s|ft-lbf/s|ft-lb/s", "foot-pounds/sec|foot-pound per second|foot-pounds per second"},
     {"hp", "horsepowers"},
     {"cal/s", "calories/sec|calorie per second|calories per second"},
-    {"kW", "kilowatt|kilowatts"},
-    {"W", "watt|watts"},
+    {"kW", "kilowatts"},
+    {"W", "watts"},
 };
 constexpr UnitAliases kPressure[] = {
-    {"atm", "atmosphere|atmospheres"},
+    {"atm", "atmospheres"},
     {"dyn/cm2|dyn/cm^2|dyn/cm²|Ba", "barye|baryes|dyne per square centimetre|dynes per square centimetre|dyne per square centimeter|dynes per square centimeter"},
     {"inH2O|inAq", "inch of water|inches of water"},
     {"cmHg", "centimetre of mercury|centimetres of mercury|centimeter of mercury|centimeters of mercury"},
     {"Pa|N/m2|N/m^2|N/m²", "pascal|pascals|newton per square metre|newtons per square metre|newton per square meter|newtons per square meter"},
     {"psi|lbf/in2|lb/in2", "pound per square inch|pounds per square inch"},
     {"psf|lbf/ft2|lb/ft2", "pound per square foot|pounds per square foot"},
-    {"bar", "bars"},
+    {"", "bars"},
 };
 constexpr UnitAliases kSpeed[] = {
     {"ft/s|fps", "feet/sec|foot per second|feet per second"},
@@ -166,25 +166,25 @@ constexpr UnitAliases kSpeed[] = {
     {"kn|kt", "knot|knots"},
 };
 constexpr UnitAliases kSolidAngle[] = {
-    {"sp", "sphere|spheres"},
-    {"sr", "steradian|steradians"},
+    {"sp", "spheres"},
+    {"sr", "steradians"},
 };
 constexpr UnitAliases kTemperature[] = {
     {"°C|C", "degc|deg c|degree celsius|degrees celsius|centigrade"},
     {"°F|F", "degf|deg f|degree fahrenheit|degrees fahrenheit|fahrenheit"},
-    {"K", "kelvin|kelvins"},
+    {"K", "kelvins"},
 };
 constexpr UnitAliases kTime[] = {
-    {"yr|y|a", "year|years"},
-    {"d", "day|days"},
-    {"h|hr", "hour|hours"},
-    {"min", "minute|minutes"},
-    {"s|sec", "second|seconds|secs"},
+    {"yr|y|a", "years"},
+    {"d", "days"},
+    {"h|hr", "hours"},
+    {"min", "minutes"},
+    {"s|sec", "seconds|secs"},
 };
 constexpr UnitAliases kVolume[] = {
     {"m3|m^3|m³", "cubic metre|cubic metres|cubic meters"},
     {"cm3|cm^3|cm³|mL|ml", "cc|cubic centimetre|cubic centimetres|cubic centimeter|cubic centimeters|millilitre|millilitres|milliliter|milliliters"},
-    {"L|l", "litre|litres|liter|liters"},
+    {"L|l", "litre|litres|liters"},
     {"ft3|ft^3|ft³", "cu ft|cubic feet"},
     {"in3|in^3|in³", "cu in|cubic inches"},
     {"gal|US gal", "gallon|gallons|us gallons"},

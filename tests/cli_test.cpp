@@ -86,6 +86,32 @@ TEST(CliTest, BatchAnswersEveryLineInOrder) {
     ExpectBatchAnswers(input, expected);
 }
 
+TEST(CliTest, BatchLinesMayNameTheirCategoryAndUnits) {
+    const std::string input =
+        "Length\tm\tft\t2\n"
+        "length\tmetre\t4\t2\n"          // names and indices mixed
+        "11\tMeter\tfeet\t2\n"
+        "Temperature\tdegC\tdegF\t37\n"
+        "Length\tm\tft\t2\n"             // a name seen before
+        "Time\tmin\ts\t1\n"
+        "Plane angle\tmin\ts\t1\n"       // no unit of that category
+        "Lenght\tm\tft\t2\n"
+        "99\tm\tft\t2\n"                 // a unit name needs a category that exists
+        "Length\tm\tFT\t2\n";            // symbols keep their case
+    const std::string expected =
+        "Converted\t6.562E+0\n"
+        "Converted\t6.562E+0\n"
+        "Converted\t6.562E+0\n"
+        "Converted\t98.6\n"
+        "Converted\t6.562E+0\n"
+        "Converted\t6.000E+1\n"
+        "Error\tfrom index is not an integer\n"
+        "Error\tcategory index is not an integer\n"
+        "Error\tfrom index is not an integer\n"
+        "Error\tto index is not an integer\n";
+    ExpectBatchAnswers(input, expected);
+}
+
 TEST(CliTest, BatchReadsLinesThatBeginAlmostAsTheOneBefore) {
     const std::string input =
         "22\t0\t1\t100\n"

@@ -14,6 +14,12 @@ namespace {
 
 using namespace quantivo;
 
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return lower;
+}
+
 TEST(UnitAliasesTest, EveryCategoryHasOneAliasListPerUnit) {
     for (int c = 0; c < kCategoryCount; ++c) {
         const auto at = static_cast<std::size_t>(c);
@@ -40,8 +46,15 @@ TEST(UnitAliasesTest, EveryNameOfAUnitFindsThatUnitAndNoOther) {
             };
             expectFinds(category.fromTexts[static_cast<std::size_t>(u)], true);
             expectFinds(category.toTexts[static_cast<std::size_t>(u)], true);
-            ForEachAlias(aliases.symbols, [&](std::string_view symbol) { expectFinds(symbol, false); });
-            ForEachAlias(aliases.names, [&](std::string_view name) { expectFinds(name, true); });
+            // An alias that only repeats the catalogue's text would be listed and completed twice.
+            const auto expectNew = [&](std::string_view alias, bool anyCase) {
+                expectFinds(alias, anyCase);
+                for (const std::string_view text : {category.fromTexts[static_cast<std::size_t>(u)], category.toTexts[static_cast<std::size_t>(u)]}) {
+                    EXPECT_NE(Lower(alias), Lower(text)) << category.name << ": " << alias;
+                }
+            };
+            ForEachAlias(aliases.symbols, [&](std::string_view symbol) { expectNew(symbol, false); });
+            ForEachAlias(aliases.names, [&](std::string_view name) { expectNew(name, true); });
         }
     }
 }
@@ -52,9 +65,7 @@ TEST(UnitAliasesTest, CategoryNamesAreUniqueAcrossCategories) {
         const auto at = static_cast<std::size_t>(c);
         const auto check = [&](std::string_view name) {
             EXPECT_EQ(cli::FindCategoryName(name), c) << name;
-            std::string lower(name);
-            for (char& ch : lower) ch = (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
-            EXPECT_TRUE(owner.emplace(lower, c).second) << name;
+            EXPECT_TRUE(owner.emplace(Lower(name), c).second) << name;
         };
         check(Categories()[at].name);
         ForEachAlias(AllCategoryAliases()[at].names, check);
