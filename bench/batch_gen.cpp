@@ -1,6 +1,8 @@
 // Writes a fixed, generated batch of conversions for quantivo-convert
 // --batch: `batch_gen mixed N` gives CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT lines
-// over all categories and units; `batch_gen pair N C F T` gives the same
+// over all categories and units; `batch_gen names N` the same lines with
+// the category's name and each unit's first symbol (or its name, where it
+// has none) instead of indices; `batch_gen pair N C F T` gives the same
 // texts for one unit pair; `batch_gen units N FROM TO` gives the same texts
 // as "value FROM" / "TO" line pairs for GNU units reading standard input.
 
@@ -11,11 +13,23 @@
 
 #include "bench/bench_inputs.h"
 #include "core/catalogue.h"
+#include "core/unit_aliases.h"
+
+namespace {
+
+// A unit's first symbol, or its catalogue name where it has none.
+std::string_view UnitName(unsigned category, unsigned unit) {
+    const std::string_view symbols = quantivo::AllCategoryAliases()[category].units[unit].symbols;
+    if (!symbols.empty()) return symbols.substr(0, symbols.find('|'));
+    return quantivo::Categories()[category].fromTexts[unit];
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace quantivo;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: batch_gen mixed N | pair N C F T | units N FROM TO\n");
+        std::fprintf(stderr, "usage: batch_gen mixed N | names N | pair N C F T | units N FROM TO\n");
         return 2;
     }
     const std::string mode = argv[1];
@@ -27,12 +41,17 @@ int main(int argc, char** argv) {
     out.reserve(1 << 20);
     for (long i = 0; i < count; ++i) {
         const std::string text = bench::MakeText(texts);
-        if (mode == "mixed") {
+        if (mode == "mixed" || mode == "names") {
             const unsigned c = units.Below(kCategoryCount);
             const auto n = static_cast<unsigned>(categories[c].UnitCount());
             const unsigned from = units.Below(n);
             const unsigned to = units.Below(n);
-            out += std::to_string(c) + '\t' + std::to_string(from) + '\t' + std::to_string(to) + '\t' + text + '\n';
+            if (mode == "mixed") {
+                out += std::to_string(c) + '\t' + std::to_string(from) + '\t' + std::to_string(to);
+            } else {
+                ((((out += categories[c].name) += '\t') += UnitName(c, from)) += '\t') += UnitName(c, to);
+            }
+            out += '\t' + text + '\n';
         } else if (mode == "pair" && argc == 6) {
             out.append(argv[3]).append("\t").append(argv[4]).append("\t").append(argv[5]).append("\t");
             out.append(text).push_back('\n');

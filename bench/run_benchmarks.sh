@@ -27,6 +27,9 @@ echo
 echo "== Batch converter =="
 bash "$here/batch_bench.sh" "$build" | tee -a "$out"
 echo
+echo "== Batch converter, lines by name =="
+bash "$here/batch_names_bench.sh" "$build" | tee -a "$out"
+echo
 echo "== Start-up of the desktop program =="
 bash "$here/startup_bench.sh" "$build" | tee -a "$out"
 echo
@@ -66,6 +69,11 @@ awk -F'\t' '
       row("batch, m->ft: " v["batch_pair_values_per_second"] " values/s", "GNU units " v["units_values_per_second"] " values/s",
           r "x", ">= 100x", verdict(r >= 100))
     }
+    if ("batch_names_lines_per_second" in v) {
+      r = v["batch_names_lines_per_second"] / v["batch_indices_lines_per_second"]
+      row("batch, mixed, by names: " v["batch_names_lines_per_second"] " lines/s",
+          "by indices " v["batch_indices_lines_per_second"] " lines/s", sprintf("%.2f", r), ">= 0.50", verdict(r >= 0.5))
+    }
     if ("startup_ms" in v) {
       r = v["startup_ms"] / v["startup_floor_ms"]
       row("start-up to window: " v["startup_ms"] " ms (" lo["startup_ms"] "-" hi["startup_ms"] ")",
@@ -78,6 +86,11 @@ awk -F'\t' '
     if ("oneshot_ms" in v) {
       r = v["oneshot_ms"] / v["oneshot_do_nothing_ms"]
       row("one-shot convert: " v["oneshot_ms"] " ms", "do-nothing C++ " v["oneshot_do_nothing_ms"] " ms",
+          sprintf("%.2f", r), "<= 1.50", verdict(r <= 1.5))
+    }
+    if ("oneshot_alias_ms" in v) {
+      r = v["oneshot_alias_ms"] / v["oneshot_do_nothing_ms"]
+      row("one-shot convert by symbols: " v["oneshot_alias_ms"] " ms", "do-nothing C++ " v["oneshot_do_nothing_ms"] " ms",
           sprintf("%.2f", r), "<= 1.50", verdict(r <= 1.5))
     }
     if ("oneshot_units_ms" in v) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "cli/batch_names.h"
 #include "cli/unit_lookup.h"
 #include "core/convert.h"
 #include "core/fpu_scope.h"
@@ -172,7 +173,8 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Sink& out) {
                 out.Append("Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n");
                 return;
             }
-            if (!ReadIndex(line.substr(0, tab), indices[field])) {
+            const std::string_view text = line.substr(0, tab);
+            if (!ReadIndex(text, indices[field]) && !ReadNamedField(field, text, indices)) {
                 out.Append("Error\t");
                 out.Append(kFieldNames[field]);
                 out.Append(" index is not an integer\n");

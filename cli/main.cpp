@@ -1,194 +1,188 @@
 // quantivo-convert: the converter's engine for scripts and terminals.
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "cli/batch.h"
+#include "cli/catalogue_listing.h"
+#include "cli/completion.h"
 #include "cli/exit_status.h"
+#include "cli/help_text.h"
+#include "cli/json_batch.h"
+#include "cli/json_output.h"
+#include "cli/selection.h"
+#include "cli/standard_output.h"
 #include "cli/unit_lookup.h"
-#include "core/catalogue.h"
+#include "core/cell.h"
 #include "core/convert.h"
 #include "core/decimal_separator.h"
 #include "core/errors.h"
-#include "core/cell.h"
 #include "core/messages.h"
 
 namespace {
 
 using namespace quantivo;
+using namespace quantivo::cli;
 
-using cli::kExitConverted;
-using cli::kExitOverflow;
-using cli::kExitRefused;
-using cli::kExitUsage;
-
-constexpr const char* kUsage =
-    "Usage: quantivo-convert [--separator C] CATEGORY FROM TO TEXT\n"
-    "       quantivo-convert [--separator C] --batch\n"
-    "       quantivo-convert --list\n"
-    "       quantivo-convert --factor CATEGORY FROM TO\n"
-    "       quantivo-convert --help | --version\n";
-
-constexpr const char* kHelp =
-    "Converts a number from one unit into another.\n"
-    "\n"
-    "CATEGORY, FROM and TO are 0-based indices or names (ignoring case), as\n"
-    "--list shows them. TEXT is the number as it would be typed, read with the\n"
-    "locale's decimal separator. The result is written as the converter's\n"
-    "window shows it: four significant digits in exponent form, temperatures\n"
-    "with up to fifteen digits, a unit into itself as typed.\n"
-    "\n"
-    "  --batch          read CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT lines from standard\n"
-    "                   input; write one line each: Converted<TAB>result,\n"
-    "                   EmptyText, BadNumber, NoCell, EOverflow or Error<TAB>reason\n"
-    "  --separator C    use C as the decimal separator instead of the locale's\n"
-    "  --list           list the categories and their units with their indices\n"
-    "  --factor C F T   show how a pair converts: identity, formula, none, or the\n"
-    "                   factor as a hexadecimal float and to 21 digits\n"
-    "  --help           show this help\n"
-    "  --version        show the version\n"
-    "\n"
-    "Exit status: 0 converted, 1 input refused or no conversion for the pair,\n"
-    "2 wrong arguments, 3 floating point overflow.\n";
-
-int UsageError(const char* problem) {
-    std::fprintf(stderr, "quantivo-convert: %s\n%s", problem, kUsage);
+int UsageError(std::string_view problem) {
+    std::fprintf(stderr, "quantivo-convert: %.*s\nTry 'quantivo-convert --help' for more information.\n",
+                 static_cast<int>(problem.size()), problem.data());
     return kExitUsage;
 }
 
-// The separator must leave the number grammar and the batch format
-// unambiguous: no digit, sign, exponent letter, blank or line character.
-bool IsUsableSeparator(std::string_view text) {
-    if (text.size() != 1) return false;
-    const char c = text[0];
-    return std::strchr("0123456789+-eE \t\r\n", c) == nullptr && c != '\0';
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// The operands a mode takes, or the message that says what is missing or
+// left over.
+std::string CheckOperandCount(const Arguments& arguments) {
+    struct Range {
+        std::size_t least, most;
+        const char* expected;
+    };
+    const Range range = arguments.mode == Mode::Convert  ? Range{3, 4, "[CATEGORY] FROM TO NUMBER"}
+                        : arguments.mode == Mode::Factor ? Range{2, 3, "[CATEGORY] FROM TO after --factor"}
+                        : arguments.mode == Mode::List   ? Range{0, 1, "at most a CATEGORY after --list"}
+                                                         : Range{0, 0, "no operand"};
+    const std::vector<std::string_view>& operands = arguments.operands;
+    if (operands.size() > range.most) {
+        return "extra operand " + Quoted(operands[range.most]) + " (expected " + range.expected + ")";
+    }
+    if (operands.size() >= range.least) return "";
+    if (operands.empty()) return std::string("missing operand (expected ") + range.expected + ")";
+    return "missing operand after " + Quoted(operands.back()) + " (expected " + range.expected + ")";
 }
 
-struct Selection {
-    int category;
-    int from;
-    int to;
-};
-
-std::optional<Selection> FindSelection(const char* category, const char* from, const char* to) {
-    const std::optional<int> c = cli::FindCategory(category);
-    if (!c) return std::nullopt;
-    const std::optional<int> f = cli::FindUnit(*c, from);
-    const std::optional<int> t = cli::FindUnit(*c, to);
-    if (!f || !t) return std::nullopt;
-    return Selection{*c, *f, *t};
-}
-
-int ListCatalogue() {
-    const auto categories = Categories();
-    for (int c = 0; c < kCategoryCount; ++c) {
-        const Category& category = categories[static_cast<std::size_t>(c)];
-        std::printf("%d\t%.*s\n", c, static_cast<int>(category.name.size()), category.name.data());
-        for (int u = 0; u < category.UnitCount(); ++u) {
-            const std::string_view from = category.fromTexts[static_cast<std::size_t>(u)];
-            const std::string_view to = category.toTexts[static_cast<std::size_t>(u)];
-            std::printf("\t%d\t%.*s\t%.*s\n", u, static_cast<int>(from.size()), from.data(),
-                        static_cast<int>(to.size()), to.data());
+int ListCatalogue(const Arguments& arguments) {
+    std::optional<int> category;
+    if (!arguments.operands.empty()) {
+        const std::string_view text = arguments.operands[0];
+        category = ParseIndex(text);
+        if (!category) category = FindCategoryName(text);
+        if (!category) return UsageError("unknown category " + Quoted(text));
+        if (!IsIndexIn(*category, kCategoryCount)) {
+            return UsageError("category index " + Quoted(text) + " is outside the catalogue (0 to 24)");
         }
+    }
+    if (arguments.json) {
+        Print(CatalogueJson(category) + "\n");
+    } else {
+        PrintCatalogue(category);
     }
     return kExitConverted;
 }
 
-int ShowFactor(const Selection& s) {
+int ShowFactor(const Selection& s, bool json) {
     const Cell cell = FindCell(s.category, s.from, s.to);
+    if (json) {
+        Print(FactorJson(s, cell) + "\n");
+        return kExitConverted;
+    }
     switch (cell.kind) {
         case Cell::Kind::None:
-            std::puts("none");
+            Print("none\n");
             break;
         case Cell::Kind::Identity:
-            std::puts("identity");
+            Print("identity\n");
             break;
         case Cell::Kind::Formula:
-            std::puts("formula");
+            Print("formula\n");
             break;
         case Cell::Kind::Factor:
             // The C locale is in force: the program never calls setlocale.
-            std::printf("%La\t%.21Lg\n", cell.factor, cell.factor);
+            PrintFormatted("%La\t%.21Lg\n", cell.factor, cell.factor);
             break;
     }
     return kExitConverted;
 }
 
-int ConvertOnce(const Selection& s, std::string_view text) {
+struct Answer {
+    std::string_view status;  // as a batch answers
+    int exitStatus;
+    std::string text;         // the result, or the refusal's message
+};
+
+Answer Convert(const Selection& s, std::string_view number) {
     try {
-        const ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, text);
+        ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, number);
         switch (outcome.kind) {
             case ConvertOutcome::Kind::Converted:
-                std::printf("%s\n", outcome.text.c_str());
-                return kExitConverted;
+                return {"Converted", kExitConverted, std::move(outcome.text)};
             case ConvertOutcome::Kind::EmptyText:
-                std::fprintf(stderr, "%.*s\n", static_cast<int>(kEmptyTextWarning.size()), kEmptyTextWarning.data());
-                return kExitRefused;
+                return {"EmptyText", kExitRefused, std::string(kEmptyTextWarning)};
             case ConvertOutcome::Kind::BadNumber:
-                std::fprintf(stderr, "%.*s\n", static_cast<int>(kBadNumberWarning.size()), kBadNumberWarning.data());
-                return kExitRefused;
+                return {"BadNumber", kExitRefused, std::string(kBadNumberWarning)};
             case ConvertOutcome::Kind::NoCell:
-                std::fputs("quantivo-convert: no conversion between these units\n", stderr);
-                return kExitRefused;
+                break;
         }
     } catch (const EOverflow& overflow) {
-        std::fprintf(stderr, "%s.\n", overflow.what());
-        return kExitOverflow;
+        return {"EOverflow", kExitOverflow, std::string(overflow.what()) + "."};
     }
-    return kExitRefused;
+    return {"NoCell", kExitRefused, "no conversion between these units"};
+}
+
+int ConvertOnce(const Selection& s, std::string_view number, bool json) {
+    const Answer answer = Convert(s, number);
+    const bool converted = answer.exitStatus == kExitConverted;
+    if (json) {
+        Print(ConversionJson(s, number, answer.status, answer.exitStatus,
+                             converted ? std::optional<std::string_view>(answer.text) : std::nullopt, answer.text) +
+              "\n");
+    } else if (converted) {
+        Print(answer.text + "\n");
+    } else {
+        std::fprintf(stderr, "quantivo-convert: %s: %s\n", Quoted(number).c_str(), answer.text.c_str());
+    }
+    return answer.exitStatus;
+}
+
+int RunBatchMode(bool json) {
+    if (!(json ? RunJsonBatch(stdin, stdout) : RunBatch(stdin, stdout))) {
+        std::perror("quantivo-convert");
+        return kExitIoError;
+    }
+    return kExitConverted;
 }
 
 int Run(int argc, char** argv) {
-    std::vector<const char*> args(argv + 1, argv + argc);
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--complete") {
+        PrintCompletions(std::span(args).subspan(1));
+        return kExitConverted;
+    }
     ReadDecimalSeparatorFromLocale();
+    const ParsedArguments parsed = ParseArguments(args);
+    if (!parsed.error.empty()) return UsageError(parsed.error);
+    const Arguments& arguments = parsed.arguments;
+    if (arguments.separator) SetDecimalSeparator(*arguments.separator);
+    if (const std::string problem = CheckOperandCount(arguments); !problem.empty()) return UsageError(problem);
 
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (std::strcmp(args[i], "--separator") != 0) continue;
-        if (i + 1 >= args.size()) return UsageError("--separator needs a character");
-        if (!IsUsableSeparator(args[i + 1])) return UsageError("the separator must be one character other than a digit, sign, e, E or blank");
-        SetDecimalSeparator(args[i + 1][0]);
-        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        break;
+    std::span<const std::string_view> operands = arguments.operands;
+    switch (arguments.mode) {
+        case Mode::Help:
+            Print(kHelpText);
+            return kExitConverted;
+        case Mode::Version:
+            PrintFormatted(kVersionFormat, QUANTIVO_VERSION);
+            return kExitConverted;
+        case Mode::List:
+            return ListCatalogue(arguments);
+        case Mode::Batch:
+            return RunBatchMode(arguments.json);
+        case Mode::Factor:
+        case Mode::Convert:
+            break;
     }
-
-    if (args.empty()) return UsageError("missing arguments");
-    const std::string_view first = args[0];
-    if (first == "--help" && args.size() == 1) {
-        std::printf("%s\n%s", kUsage, kHelp);
-        return kExitConverted;
-    }
-    if (first == "--version" && args.size() == 1) {
-        std::printf("quantivo-convert %s\n", QUANTIVO_VERSION);
-        return kExitConverted;
-    }
-    if (first == "--list" && args.size() == 1) return ListCatalogue();
-    if (first == "--batch" && args.size() == 1) {
-        if (!cli::RunBatch(stdin, stdout)) {
-            std::perror("quantivo-convert");
-            return kExitUsage;
-        }
-        return kExitConverted;
-    }
-    if (first == "--factor" && args.size() == 4) {
-        const std::optional<Selection> selection = FindSelection(args[1], args[2], args[3]);
-        if (!selection) return UsageError("unknown category or unit");
-        return ShowFactor(*selection);
-    }
-    if (first == "--") {
-        args.erase(args.begin());  // ends the options, as usual
-    } else if (first.starts_with("--")) {
-        return UsageError("unknown option");
-    }
-    if (args.size() != 4) return UsageError("expected CATEGORY FROM TO TEXT");
-    const std::optional<Selection> selection = FindSelection(args[0], args[1], args[2]);
-    if (!selection) return UsageError("unknown category or unit");
-    return ConvertOnce(*selection, args[3]);
+    const bool converting = arguments.mode == Mode::Convert;
+    const SelectionResult selection = ResolveSelection(converting ? operands.first(operands.size() - 1) : operands);
+    if (!selection.selection) return UsageError(selection.error);
+    if (!converting) return ShowFactor(*selection.selection, arguments.json);
+    return ConvertOnce(*selection.selection, operands.back(), arguments.json);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return Run(argc, argv); }
+int main(int argc, char** argv) { return FinishOutput(Run(argc, argv)); }

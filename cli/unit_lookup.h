@@ -1,21 +1,44 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
+#include "core/catalogue.h"
+
 namespace quantivo::cli {
-
-// A category or unit given on the command line: a 0-based index (possibly
-// out of range, which the conversion then reports as no cell), or a name.
-// A category name matches case-insensitively.
-std::optional<int> FindCategory(std::string_view argument);
-
-// A unit of `category` by index, or by its From or To text ignoring case.
-// A name needs a category that exists.
-std::optional<int> FindUnit(int category, std::string_view argument);
 
 // A signed decimal integer; values beyond int are kept as -1, which no
 // list can select.
 std::optional<int> ParseIndex(std::string_view text);
+
+// The category that `name` names: its catalogue text or one of its alias
+// names, ignoring ASCII case.
+std::optional<int> FindCategoryName(std::string_view name);
+
+// The unit of `category` (an index in the catalogue) that `name` names:
+// its From or To text or an alias name, ignoring ASCII case, or one of its
+// symbols exactly.
+std::optional<int> FindUnitName(int category, std::string_view name);
+
+struct UnitRef {
+    int category;
+    int unit;
+};
+
+// Every unit that `name` names, in category order; a name names at most one
+// unit of each category.
+class UnitMatches {
+public:
+    void Add(UnitRef unit) { units_[static_cast<std::size_t>(count_++)] = unit; }
+    std::span<const UnitRef> units() const { return std::span(units_).first(static_cast<std::size_t>(count_)); }
+
+private:
+    std::array<UnitRef, kCategoryCount> units_{};
+    int count_ = 0;
+};
+
+UnitMatches FindUnitsNamed(std::string_view name);
 
 }  // namespace quantivo::cli

@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config libgtest-dev locales  # engine and its tests
+  nlohmann-json3-dev                                          # the converter's JSON output
   libmpfr-dev libgmp-dev                                      # the differential check's model of the number rules
   qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core        # the desktop program
   xvfb xauth xdotool xclip                                    # its end-to-end test

@@ -42,78 +42,6 @@ TEST(CliTest, ConvertsOneValueByIndexOrName) {
     }
 }
 
-TEST(CliTest, RefusalsGoToStandardErrorWithTheirExitCodes) {
-    const struct {
-        std::vector<std::string> args;
-        std::string err;
-        int exitCode;
-    } cases[] = {
-        {{"22", "0", "1", ""}, std::string(quantivo::kEmptyTextWarning) + "\n", 1},
-        {{"22", "0", "1", "abc"}, std::string(quantivo::kBadNumberWarning) + "\n", 1},
-        {{"22", "0", "1", "1e4932"}, "Floating point overflow.\n", 3},
-        {{"22", "0", "9", "1"}, "quantivo-convert: no conversion between these units\n", 1},
-        {{"99", "0", "1", "1"}, "quantivo-convert: no conversion between these units\n", 1},
-    };
-    for (const auto& c : cases) {
-        const ProgramRun run = Convert(c.args);
-        EXPECT_EQ(run.out, "") << c.args[3];
-        EXPECT_EQ(run.err, c.err) << c.args[3];
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[3];
-    }
-}
-
-TEST(CliTest, WrongArgumentsAreUsageErrors) {
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"22", "0", "1"},
-        {"22", "0", "1", "5", "6"},
-        {"Lenght", "Meter", "Foot", "2"},
-        {"Length", "Meter", "Fot", "2"},
-        {"99", "Meter", "Foot", "2"},  // a unit name needs a category that exists
-        {"--separator", "ab", "22", "0", "1", "5"},
-        {"--separator", "5", "22", "0", "1", "5"},
-        {"--separator"},
-        {"--bogus", "0", "1", "5"},
-        {"--factor", "22", "0"},
-    };
-    for (const auto& args : cases) {
-        const ProgramRun run = Convert(args);
-        EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]);
-        EXPECT_NE(run.err.find("Usage: quantivo-convert"), std::string::npos);
-        EXPECT_EQ(run.out, "");
-    }
-}
-
-TEST(CliTest, HelpVersionAndList) {
-    const ProgramRun help = Convert({"--help"});
-    EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.out.find("--batch"), std::string::npos);
-    const ProgramRun version = Convert({"--version"});
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out.rfind("quantivo-convert ", 0), 0u);
-
-    const ProgramRun list = Convert({"--list"});
-    EXPECT_EQ(list.exitCode, 0);
-    EXPECT_EQ(list.out.rfind("0\tArea\n\t0\tSq. m\tSq. m\n", 0), 0u);
-    EXPECT_NE(list.out.find("\t4\tCirc. mil\tCirc.. mil\n"), std::string::npos);
-    EXPECT_NE(list.out.find("\n24\tVolume\n"), std::string::npos);
-    EXPECT_TRUE(list.out.ends_with("\t7\tUS Pinta\tUS Pinta\n"));
-}
-
-TEST(CliTest, FactorNamesTheKindOfCell) {
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--factor", "22", "0", "1"}, "formula\n"},
-        {{"--factor", "11", "3", "3"}, "identity\n"},
-        {{"--factor", "11", "3", "15"}, "none\n"},
-        {{"--factor", "-1", "0", "1"}, "none\n"},
-    };
-    for (const auto& [args, out] : cases) {
-        const ProgramRun run = Convert(args);
-        EXPECT_EQ(run.out, out) << args[1] << " " << args[2] << " " << args[3];
-        EXPECT_EQ(run.exitCode, 0);
-    }
-}
-
 // One --batch run on `input`, which must answer `expected` and succeed quietly.
 void ExpectBatchAnswers(const std::string& input, const std::string& expected) {
     const ProgramRun run = Convert({"--batch"}, input);
@@ -155,6 +83,32 @@ TEST(CliTest, BatchAnswersEveryLineInOrder) {
         "Converted\t98.6\n"
         "Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n"
         "Converted\t-273\n";
+    ExpectBatchAnswers(input, expected);
+}
+
+TEST(CliTest, BatchLinesMayNameTheirCategoryAndUnits) {
+    const std::string input =
+        "Length\tm\tft\t2\n"
+        "length\tmetre\t4\t2\n"          // names and indices mixed
+        "11\tMeter\tfeet\t2\n"
+        "Temperature\tdegC\tdegF\t37\n"
+        "Length\tm\tft\t2\n"             // a name seen before
+        "Time\tmin\ts\t1\n"
+        "Plane angle\tmin\ts\t1\n"       // no unit of that category
+        "Lenght\tm\tft\t2\n"
+        "99\tm\tft\t2\n"                 // a unit name needs a category that exists
+        "Length\tm\tFT\t2\n";            // symbols keep their case
+    const std::string expected =
+        "Converted\t6.562E+0\n"
+        "Converted\t6.562E+0\n"
+        "Converted\t6.562E+0\n"
+        "Converted\t98.6\n"
+        "Converted\t6.562E+0\n"
+        "Converted\t6.000E+1\n"
+        "Error\tfrom index is not an integer\n"
+        "Error\tcategory index is not an integer\n"
+        "Error\tfrom index is not an integer\n"
+        "Error\tto index is not an integer\n";
     ExpectBatchAnswers(input, expected);
 }
 

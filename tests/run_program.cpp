@@ -20,7 +20,8 @@ void Check(bool ok, const char* what) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                      OutputTarget target) {
     // A program that exits before reading all its input must not take the
     // test down with it.
     std::signal(SIGPIPE, SIG_IGN);
@@ -30,7 +31,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (target == OutputTarget::Pipe) posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (target == OutputTarget::Full) posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    if (target == OutputTarget::Closed) posix_spawn_file_actions_addclose(&actions, 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
 
     std::vector<char*> argv;

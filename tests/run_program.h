@@ -11,5 +11,9 @@ struct ProgramRun {
     int exitCode = -1;
 };
 
+// Where the program's standard output goes: a pipe the run collects, the
+// always-full /dev/full, or nowhere (descriptor 1 closed).
+enum class OutputTarget { Pipe, Full, Closed };
+
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& input = "");
+                      const std::string& input = "", OutputTarget target = OutputTarget::Pipe);

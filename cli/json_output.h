@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/selection.h"
+#include "core/cell.h"
+
+// The converter's answers as JSON documents, for scripts that would rather
+// not parse text. Each function returns one document, without a line end.
+namespace quantivo::cli {
+
+// A one-shot conversion: `status` is a batch answer's name (Converted,
+// EmptyText, BadNumber, NoCell, EOverflow); `result` only for Converted,
+// `message` the refusal's text otherwise.
+std::string ConversionJson(const Selection& selection, std::string_view text, std::string_view status,
+                           int exitStatus, std::optional<std::string_view> result, std::string_view message);
+
+// The catalogue with every alias, or one category of it.
+std::string CatalogueJson(std::optional<int> category);
+
+// How a pair converts; a factor with its exact 80-bit pattern.
+std::string FactorJson(const Selection& selection, const Cell& cell);
+
+// One --batch answer line (without its line feed) as a JSON Lines record.
+std::string BatchAnswerJson(std::string_view answer);
+
+}  // namespace quantivo::cli
