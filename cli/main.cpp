@@ -60,14 +60,6 @@ int UsageError(const char* problem) {
     return kExitUsage;
 }
 
-// The separator must leave the number grammar and the batch format
-// unambiguous: no digit, sign, exponent letter, blank or line character.
-bool IsUsableSeparator(std::string_view text) {
-    if (text.size() != 1) return false;
-    const char c = text[0];
-    return std::strchr("0123456789+-eE \t\r\n", c) == nullptr && c != '\0';
-}
-
 struct Selection {
     int category;
     int from;
