@@ -406,6 +406,7 @@ private slots:
             QVERIFY2(locale.startsWith(QLatin1String("de_DE")), "the test locales are compiled by ctest");
             QSKIP("de_DE.UTF-8 is not installed (make test generates it)");
         }
+        ModalWatch refusal;  // closes a warning, should one come, so that the result is compared
         ChooseCategoryAndUnits(kLength, 4, 3);  // Foot to Inch, factor 12
         ConvertTyped(QLatin1Char('2') + separator + QLatin1Char('5'));
         QCOMPARE(Form1->Edit2->text(), QLatin1Char('3') + separator + QLatin1String("000E+1"));
