@@ -19,7 +19,9 @@ packages=(
 source "$(dirname "$0")/apt-install-missing.sh"
 apt_install_missing "${packages[@]}"
 
-# A comma-separator locale for the tests that read a real one.
+# A comma-separator locale for the tests that read a real one. The tests
+# compile their odd ones into the build tree themselves (tests/locales/,
+# from the locales package's sources and character maps).
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   echo "Generating the de_DE.UTF-8 locale"
   as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
