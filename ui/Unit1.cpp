@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/toolkit/announce.h"
 #include "ui/toolkit/guarded.h"
 #include "ui/toolkit/message_boxes.h"
 #include "ui/toolkit/widest_text.h"
@@ -178,6 +179,9 @@ void TForm1::Button1Click(QObject*) {
             // accepted number is ASCII, so nothing is lost.
             Edit2->setText(FromLatin1(outcome.text));
             Edit1->setFocus();
+            // A screen reader speaks only the focused control: tell it the
+            // result box's new text, with the focus left in Edit1.
+            toolkit::Announce(Edit1, Edit2->accessibleName() + QLatin1Char(' ') + Edit2->text());
             break;
     }
 }
