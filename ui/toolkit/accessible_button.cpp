@@ -27,6 +27,8 @@ QString AccessibleButton::text(QAccessible::Text kind) const {
             if (!Button()->accessibleName().isEmpty()) return Button()->accessibleName();
             return ShownCaption(Button()->text());
         case QAccessible::Accelerator:
+            // As Qt's own button: the default one names the key that presses it anywhere in its window.
+            if (Button()->isDefault()) return QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
             return Button()->Accelerator().toString();
         default:
             return QAccessibleWidget::text(kind);
