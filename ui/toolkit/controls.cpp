@@ -137,8 +137,9 @@ QPushButton* FirstButtonMarking(QWidget* window, const QKeySequence& key) {
 
 }  // namespace
 
-// The caption is set once this is a TButton, so that an accessible object
-// made for it as the text changes is ours (Qt makes one at that moment).
+// While a screen reader listens, Qt makes a button's accessible object as
+// its text is set: set the caption once this is a TButton, so that the
+// object made is ours (InstallAccessibleInterfaces).
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(parent) {
     setText(caption);
     setAutoDefault(false);
