@@ -10,6 +10,7 @@ packages=(
   libmpfr-dev libgmp-dev                                      # the differential check's model of the number rules
   qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core        # the desktop program
   xvfb xauth xdotool xclip                                    # its end-to-end test
+  python3-pyatspi at-spi2-core dbus                           # its test as a screen reader hears it (AT-SPI)
   valgrind                                                    # make test-memcheck
   clang libclang-rt-14-dev                                    # the fuzz targets (libFuzzer run-time)
   desktop-file-utils appstream man-db mandoc librsvg2-bin     # checks of the desktop files, manual pages, icon

@@ -16,6 +16,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/engine_text.h"
+#include "ui/toolkit/announce.h"
 #include "ui/toolkit/guarded.h"
 #include "ui/toolkit/message_boxes.h"
 #include "ui/toolkit/widest_text.h"
@@ -175,6 +176,9 @@ void TForm1::Button1Click(QObject*) {
             // ASCII and the separator, which come back as they were typed.
             Edit2->setText(WindowText(outcome.text));
             Edit1->setFocus();
+            // A screen reader speaks only the focused control: tell it the
+            // result box's new text, with the focus left in Edit1.
+            toolkit::Announce(Edit1, Edit2->accessibleName() + QLatin1Char(' ') + Edit2->text());
             break;
     }
 }
