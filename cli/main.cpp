@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch.h"
 #include "cli/exit_status.h"
+#include "cli/standard_batch.h"
 #include "cli/unit_lookup.h"
 #include "core/catalogue.h"
 #include "core/convert.h"
@@ -166,13 +166,7 @@ int Run(int argc, char** argv) {
         return kExitConverted;
     }
     if (first == "--list" && args.size() == 1) return ListCatalogue();
-    if (first == "--batch" && args.size() == 1) {
-        if (!cli::RunBatch(stdin, stdout)) {
-            std::perror("quantivo-convert");
-            return kExitUsage;
-        }
-        return kExitConverted;
-    }
+    if (first == "--batch" && args.size() == 1) return cli::RunBatchOnStandardStreams();
     if (first == "--factor" && args.size() == 4) {
         const std::optional<Selection> selection = FindSelection(args[1], args[2], args[3]);
         if (!selection) return UsageError("unknown category or unit");
