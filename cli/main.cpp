@@ -53,7 +53,7 @@ constexpr const char* kHelp =
     "  --version        show the version\n"
     "\n"
     "Exit status: 0 converted, 1 input refused or no conversion for the pair,\n"
-    "2 wrong arguments, 3 floating point overflow.\n";
+    "2 wrong arguments, 3 floating point overflow, 4 reading or writing failed.\n";
 
 int UsageError(const char* problem) {
     std::fprintf(stderr, "quantivo-convert: %s\n%s", problem, kUsage);
