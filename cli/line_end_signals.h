@@ -9,7 +9,8 @@ namespace quantivo::cli {
 void EndSignalsAtLineEnds();
 
 // Marks a write of answer lines: an ending signal that arrives in its
-// lifetime is held until PendingEndSignal takes it or the guard ends.
+// lifetime is held (PendingEndSignal names it) while the write finishes
+// its line, and ends the program when the guard ends.
 class LineWriteGuard {
 public:
     LineWriteGuard();
