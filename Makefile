@@ -9,14 +9,13 @@ all: build
 install_lists = @bash scripts/install-deps.sh
 # The program, and a virtual display where there is none to start it in.
 PROGRAM_LISTS = engine desktop run $(if $(DISPLAY)$(WAYLAND_DISPLAY),,headless)
-# Everything that the tests run, the sample of the MPFR model included.
-TEST_LISTS = engine desktop run headless test verify
 
 deps-program:
 	$(install_lists) $(PROGRAM_LISTS)
 
+# With no list named, all that the tests run, the MPFR model's sample too.
 deps:
-	$(install_lists) $(TEST_LISTS)
+	$(install_lists)
 
 # The program alone: a first build/ made here leaves the tests out, so
 # that running needs none of their packages; `make test` turns them on,

@@ -3,10 +3,11 @@
 # (one package a line, # starts a comment), and the German locale that the
 # separator tests read when the test list is among them. Installs only what
 # is missing; as root, or through sudo.
-# Usage: scripts/install-deps.sh LIST...   (e.g. engine desktop test)
+# Usage: scripts/install-deps.sh [LIST...]   (e.g. engine desktop run);
+# with no list, all that the tests need.
 set -euo pipefail
 here=$(dirname "$0")
-[ $# -gt 0 ] || { echo "usage: $0 LIST... (lists in $here/packages)" >&2; exit 2; }
+[ $# -gt 0 ] || set -- engine desktop run headless test verify
 
 packages=()
 for list in "$@"; do
