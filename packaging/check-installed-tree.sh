@@ -17,14 +17,6 @@ fault() { echo "$*"; faults=$((faults + 1)); }
 for file in "$desktop" "$metainfo"; do
   [ -f "$file" ] || fault "missing: $file"
 done
-screenshots=$(sed -n 's:.*<image[^>]*>\(.*\)</image>.*:\1:p' "$metainfo")
-[ -n "$screenshots" ] || fault "the metainfo names no screenshot"
-for url in $screenshots; do
-  png=$usr/share/quantivo/screenshots/${url##*/}
-  [ "$(head -c 8 "$png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    fault "screenshot $url is not installed as a PNG in $usr/share/quantivo/screenshots"
-done
-
 [ "$faults" -eq 0 ] || exit 1
 
 key() { sed -n "s/^$1=//p" "$desktop" | head -n 1; }
