@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ make pkg-config libgtest-dev locales  # engine and its tests
   libmpfr-dev libgmp-dev                                      # the differential check's model of the number rules
   qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core        # the desktop program
-  xvfb xauth xdotool xclip                                    # its end-to-end test
+  xvfb xauth xdotool xclip openbox x11-utils                  # its end-to-end tests (x11-utils: xprop, xwininfo)
   valgrind                                                    # make test-memcheck
   clang libclang-rt-14-dev                                    # the fuzz targets (libFuzzer run-time)
   desktop-file-utils appstream man-db mandoc librsvg2-bin     # checks of the desktop files, manual pages, icon

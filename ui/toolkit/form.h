@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/toolkit/design_scale.h"
 
@@ -14,6 +15,10 @@ class TForm : public QDialog {
 public:
     // `clientWidth` x `clientHeight` in design pixels (120 per inch).
     TForm(int clientWidth, int clientHeight);
+
+    // Makes this a secondary window of `mainWindow`: the window manager
+    // keeps it over that window and the task bar shows no entry of its own.
+    void SetMainWindow(QWidget* mainWindow);
 
     // Shows the window modally in a nested event loop and returns when it
     // is closed; the other windows take no input meanwhile.
@@ -40,6 +45,7 @@ private:
     int clientHeight_;
     DesignScale scale_;
     bool shownBefore_ = false;
+    QPointer<QWidget> mainWindow_;
 };
 
 }  // namespace toolkit
