@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End to end: where the real program's windows appear, as X sees them.
-# Under openbox (--wm): the main window, the constants window and the about
-# window are each centred on the screen by their outer size, frame
-# included, when first shown; the secondary windows are transient for the
-# main window (one task-bar entry) and open again where they were left.
+# Under openbox (--wm): the main window, the constants window, the about
+# window and a warning box are each centred on the screen by their outer
+# size, frame included, when first shown; the secondary windows are
+# transient for the main window (one task-bar entry) and open again where
+# they were left.
 # Without a window manager there is no frame: the main window is centred
 # by its client size.
 # Usage: window_placement_test.sh [--wm] PROGRAM
@@ -145,6 +146,18 @@ if [ -n "$wm" ]; then
   checks=$((checks + 1))
   check_transient_for_main "$about" "the about window, again"
   close_secondary "$about"
+
+  # Convert (Alt+C) with the input box empty: the warning box, centred the same way.
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+c
+  warning=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Warning$' | head -n 1) ||
+    fail "no warning box"
+  wait_framed "$warning"
+  check_centred "$warning" "the warning box"
+  check_transient_for_main "$warning" "the warning box"
+  xdotool windowfocus --sync "$warning"
+  xdotool key Return
+  wait_closed "$warning"
 fi
 
 kill $pid

@@ -26,7 +26,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // sizes the box to its text
-        CentreOnScreen(*this);
+        if (!event->spontaneous()) CentreOnScreen(*this);
     }
 };
 
