@@ -14,6 +14,7 @@ packages=(
   clang libclang-rt-14-dev                                    # the fuzz targets (libFuzzer run-time)
   desktop-file-utils appstream man-db mandoc librsvg2-bin     # checks of the desktop files, manual pages, icon
   dpkg-dev file                                               # the Debian package (dpkg-shlibdeps)
+  zsh fish                                                    # the converter's zsh and fish completion tests
 )
 
 source "$(dirname "$0")/apt-install-missing.sh"
