@@ -6,17 +6,33 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ui/toolkit/accessible_interfaces.h"
+
 namespace toolkit {
+namespace {
+
+TForm* mainWindow = nullptr;
+
+}  // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       clientWidth_(clientWidth),
       clientHeight_(clientHeight),
       scale_(DesignScale::ForScreenOf(this)) {
+    // Before any control exists, so that each gets the accessible object of ours.
+    InstallAccessibleInterfaces();
+    if (mainWindow == nullptr) mainWindow = this;
     setWindowTitle(QStringLiteral("Quantivo"));
     setSizeGripEnabled(false);
     setFixedSize(scale_.Px(clientWidth_), scale_.Px(clientHeight_));
 }
+
+TForm::~TForm() {
+    if (mainWindow == this) mainWindow = nullptr;
+}
+
+bool TForm::IsMainWindow() const { return mainWindow == this; }
 
 void TForm::SetFit(double fit) {
     scale_ = DesignScale::ForScreenOf(this, fit);

@@ -11,9 +11,16 @@ namespace toolkit {
 // was left afterwards. Enter presses the default button (or the focused
 // one), as in any dialog; Esc closes nothing.
 class TForm : public QDialog {
+    Q_OBJECT
+
 public:
     // `clientWidth` x `clientHeight` in design pixels (120 per inch).
     TForm(int clientWidth, int clientHeight);
+    ~TForm() override;
+
+    // The first window created is the application's main window, until it
+    // is destroyed; the others are its dialogs.
+    bool IsMainWindow() const;
 
     // Shows the window modally in a nested event loop and returns when it
     // is closed; the other windows take no input meanwhile.
