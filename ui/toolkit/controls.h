@@ -25,7 +25,6 @@ public:
 
     // Drawn centred in the window's text colour, under any child controls.
     void SetCaption(const QString& caption);
-    QString Caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

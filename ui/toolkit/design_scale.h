@@ -18,7 +18,6 @@ public:
 
     static DesignScale ForScreenOf(const QWidget* widget, double fit = 1.0);
 
-    double Factor() const { return factor_; }
     int Px(int designPixels) const;
     QRect Rect(int left, int top, int width, int height) const;
 
