@@ -7,15 +7,11 @@
 # E2E_PATIENCE gives the seconds to wait for the window.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${QUANTIVO_PLATFORM_INSIDE:-}" ]; then
-  export QUANTIVO_PLATFORM_INSIDE=1
-  exec "$here/x_session.sh" "$0" "$@"
-fi
+. "$(dirname "$0")/x_helpers.sh"
+run_in_x_session "$0" "$@"
 program=$1
 silent_socket=$2
 patience=${E2E_PATIENCE:-20}
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -32,9 +28,8 @@ done
 unset QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland "$program" &
 pid=$!
-window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1) ||
+wait_window Quantivo >/dev/null ||
   fail "no window on the X display (connections to Wayland: $(wc -l <"$runtime/connections"))"
-[ -n "$window" ] || fail "no window on the X display"
 [ ! -s "$runtime/connections" ] || fail "the program connected to the Wayland socket"
 kill -0 $pid 2>/dev/null || fail "the program ended"
 echo "1 passed, 0 failed"

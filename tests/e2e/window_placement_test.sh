@@ -11,20 +11,16 @@
 # E2E_PATIENCE gives the seconds to wait for each window.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
+. "$(dirname "$0")/x_helpers.sh"
 wm=
 if [ "$1" = --wm ]; then
   wm=--wm
   shift
 fi
-if [ -z "${QUANTIVO_PLACEMENT_INSIDE:-}" ]; then
-  export QUANTIVO_PLACEMENT_INSIDE=1
-  exec "$here/x_session.sh" $wm "$0" $wm "$@"
-fi
+run_in_x_session $wm "$0" $wm "$@"
 program=$1
 patience=${E2E_PATIENCE:-20}
 export QT_QPA_PLATFORM=xcb
-fail() { echo "FAIL: $*" >&2; exit 1; }
 checks=0
 
 # Client geometry and frame extents of a window: "X Y WIDTH HEIGHT LEFT RIGHT TOP BOTTOM".
@@ -115,12 +111,8 @@ close_secondary() {
   wait_closed "$1"
 }
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-main=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1) ||
-  fail "the main window did not appear"
+start_program "$program"
+main=$(wait_window Quantivo) || fail "the main window did not appear"
 wait_framed "$main"
 check_centred "$main" "the main window"
 
@@ -150,8 +142,7 @@ if [ -n "$wm" ]; then
   # Convert (Alt+C) with the input box empty: the warning box, centred the same way.
   xdotool windowfocus --sync "$main"
   xdotool key alt+c
-  warning=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Warning$' | head -n 1) ||
-    fail "no warning box"
+  warning=$(wait_window Warning) || fail "no warning box"
   wait_framed "$warning"
   check_centred "$warning" "the warning box"
   check_transient_for_main "$warning" "the warning box"

@@ -1,13 +1,11 @@
 #include "ui/toolkit/form.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QWindow>
 
-#include "ui/toolkit/centre_on_screen.h"
-
 #include "ui/toolkit/accessible_interfaces.h"
+#include "ui/toolkit/active_window_restorer.h"
+#include "ui/toolkit/centre_on_screen.h"
 
 namespace toolkit {
 namespace {
@@ -48,10 +46,9 @@ void TForm::SetMainWindow(QWidget* mainWindow) {
 }
 
 void TForm::ShowModal() {
-    const QPointer<QWidget> active = QApplication::activeWindow();
+    const ActiveWindowRestorer restorer;
     setWindowModality(Qt::ApplicationModal);
     exec();
-    if (active != nullptr && active->isVisible()) active->activateWindow();
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPointer>
 #include <QShowEvent>
 
+#include "ui/toolkit/active_window_restorer.h"
 #include "ui/toolkit/centre_on_screen.h"
 #include "ui/toolkit/guarded.h"
 
@@ -31,14 +31,9 @@ protected:
 };
 
 void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent) {
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    {
-        CentredMessageBox box(icon, title, text, parent);
-        box.exec();
-    }
-    // Give the window that was active its activation back, and with it the
-    // focus, also where no window manager does so.
-    if (active != nullptr && active->isVisible()) active->activateWindow();
+    const ActiveWindowRestorer restorer;  // outlives the box: acts once the box is gone
+    CentredMessageBox box(icon, title, text, parent);
+    box.exec();
 }
 
 }  // namespace
