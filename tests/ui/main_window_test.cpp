@@ -430,7 +430,7 @@ private slots:
             QTest::keyClick(Form1->Edit1, Qt::Key_A, Qt::AltModifier);
             QCOMPARE(watch.Window(), static_cast<QWidget*>(Form3));
         }
-        QVERIFY(QTest::qWaitForWindowActive(Form1));  // shortcuts go to the active window
+        QVERIFY(WaitUntilActive(Form1));  // shortcuts go to the active window
         {
             bool helpShown = false;
             ModalWatch watch([&](QWidget* modal) {
