@@ -21,7 +21,7 @@ private:
     void OpenWith(QPushButton* button, const std::function<void(QWidget*)>& whileOpen) {
         QVERIFY2(WaitUntilActive(Form1), "main window not active");
         ModalWatch watch([&](QWidget* modal) {
-            if (!QTest::qWaitForWindowActive(modal)) qWarning("modal window not active");
+            if (!WaitUntilActive(modal)) qWarning("modal window not active");
             whileOpen(modal);
         });
         QTest::mouseClick(button, Qt::LeftButton);
