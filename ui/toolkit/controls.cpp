@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
-#include <limits>
 
 namespace toolkit {
 
@@ -118,8 +117,6 @@ void TComboBox::Append(std::string_view text) {
 void TComboBox::Select(int index) { setCurrentIndex(index); }
 
 int TComboBox::SelectedIndex() const { return currentIndex(); }
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { setAutoDefault(false); }
 

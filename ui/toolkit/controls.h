@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
@@ -78,12 +77,6 @@ public:
     void Append(std::string_view text) override;
     void Select(int index) override;
     int SelectedIndex() const override;
-};
-
-// An edit box without a length limit.
-class TEdit : public QLineEdit {
-public:
-    explicit TEdit(QWidget* parent);
 };
 
 // A push button whose accelerator presses it at once. Where several buttons
