@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/session_bus.h"
 #include "core/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
@@ -10,6 +11,7 @@
 #include "ui/toolkit/style.h"
 
 int main(int argc, char** argv) {
+    quantivo::StartNoSessionBus();
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
