@@ -1,0 +1,144 @@
+// Ten million characters pasted into the input box of the main window:
+// taken whole, converted or refused as the engine says and shown, and
+// afterwards the idle window does no work, however long its texts. A line
+// edit laid the whole text out again for every change and every blink of
+// its cursor: minutes for the paste, and a busy core for as long as the
+// text stayed.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+#include <optional>
+
+#include "core/messages.h"
+#include "tests/ui/modal_watch.h"
+#include "tests/ui/window_fixture.h"
+
+namespace {
+
+constexpr qsizetype kTenMillion = 10'000'000;
+constexpr int kLength = 11;
+constexpr int kMeter = 1;
+constexpr int kFoot = 4;
+// Far beyond what the paste and Convert need, far below what a text laid
+// out whole took: a hang, not a speed, fails the test.
+constexpr qint64 kHangMilliseconds = 60'000;
+
+double ProcessCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// The share of one core that the process uses while its event loop runs
+// for `milliseconds` with nothing to do but what the windows do alone.
+double IdleCpuShare(int milliseconds) {
+    QElapsedTimer wall;
+    wall.start();
+    const double before = ProcessCpuSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return (ProcessCpuSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
+}
+
+void ChooseLengthUnits(int from, int to) {
+    Form1->ListBox1->Select(kLength);
+    Form1->ListBox1Click(nullptr);
+    Form1->ComboBox1->Select(from);
+    Form1->ComboBox2->Select(to);
+}
+
+// Pastes with the keyboard, into an emptied input box.
+void Paste(const QString& text) {
+    Form1->Edit1->setFocus();
+    Form1->Edit1->clear();
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(Form1->Edit1, QKeySequence::Paste);
+}
+
+}  // namespace
+
+class LongPasteTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(CreateWindows()); }
+    void cleanup() { DestroyWindows(); }
+
+    void tenMillionCharactersAreTakenConvertedAndShown_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("refused");
+        const QString padded = QString(kTenMillion / 2, QLatin1Char(' ')) + QLatin1Char('2') + QString(kTenMillion / 2, QLatin1Char(' '));
+        QTest::newRow("zeros before a 2, Meter to Foot") << QString(kTenMillion, QLatin1Char('0')) + QLatin1Char('2') << kFoot << false;
+        QTest::newRow("digits, copied by Meter to Meter") << QString(kTenMillion, QLatin1Char('7')) << kMeter << false;
+        QTest::newRow("blanks around a 2, copied") << padded << kMeter << false;
+        QTest::newRow("digits ending in a letter") << QString(kTenMillion, QLatin1Char('5')) + QLatin1Char('x') << kFoot << true;
+    }
+
+    void tenMillionCharactersAreTakenConvertedAndShown() {
+        QFETCH(QString, text);
+        QFETCH(int, to);
+        QFETCH(bool, refused);
+        QElapsedTimer clock;
+        clock.start();
+        ChooseLengthUnits(kMeter, to);
+        Form1->Edit2->setText(QStringLiteral("before"));
+        Paste(text);
+        QVERIFY2(Form1->Edit1->text() == text, "the pasted text was not taken whole");
+
+        std::optional<ModalWatch> watch;
+        if (refused) watch.emplace();
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        Form1->repaint();
+        if (refused) {
+            QVERIFY(watch->Box().has_value());
+            QCOMPARE(watch->Box()->text, QString::fromLatin1(quantivo::kBadNumberWarning.data()));
+            QVERIFY(Form1->Edit1->text().isEmpty());
+            QVERIFY(Form1->Edit2->text().isEmpty());
+        } else {
+            const QString expected = to == kMeter ? text : QStringLiteral("6.562E+0");
+            QVERIFY2(Form1->Edit2->text() == expected, qPrintable(Form1->Edit2->text().left(40)));
+        }
+        QVERIFY2(clock.elapsed() < kHangMilliseconds, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    }
+
+    void aLongTextIsEditedWhole() {
+        // Keys at both ends of the text, and the whole text selected and copied.
+        const QString text(kTenMillion, QLatin1Char('3'));
+        Paste(text);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Home);
+        QTest::keyClicks(Form1->Edit1, QStringLiteral("1."));
+        QTest::keyClick(Form1->Edit1, Qt::Key_End);
+        QTest::keyClicks(Form1->Edit1, QStringLiteral("e5"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
+        QVERIFY(Form1->Edit1->text() == QStringLiteral("1.") + text + QLatin1Char('e'));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(Form1->Edit1->selectedText().size(), text.size() + 3);
+        QTest::keySequence(Form1->Edit1, QKeySequence::Copy);
+        QVERIFY(QApplication::clipboard()->text() == Form1->Edit1->text());
+    }
+
+    void anIdleWindowDoesNoWorkWhateverItsText() {
+        // Both boxes hold ten million characters, the cursor blinks in the
+        // input box. The share bound is loose: a loaded machine adds little
+        // CPU time of this process, while redrawing such a text took a core.
+        ChooseLengthUnits(kMeter, kMeter);
+        Paste(QString(kTenMillion, QLatin1Char('7')));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Edit2->text().size(), kTenMillion);
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+        Form1->repaint();
+        const double share = IdleCpuShare(1500);
+        QVERIFY2(share < 0.10, qPrintable(QStringLiteral("the idle window kept %1 % of a core busy").arg(share * 100, 0, 'f', 1)));
+    }
+};
+
+QUANTIVO_WINDOW_TEST_MAIN(LongPasteTest)
+
+#include "long_paste_test.moc"
