@@ -81,12 +81,19 @@ private slots:
         QTest::newRow("blanks around a 2, copied") << blanks + QLatin1Char('2') + blanks << kMeter;
         QTest::newRow("digits beyond the range") << QString(kTenMillion, QLatin1Char('9')) << kMeter;
         QTest::newRow("digits ending in a letter") << QString(kTenMillion, QLatin1Char('5')) + QLatin1Char('x') << kFoot;
+        // Scripts, directions and a character outside the basic plane: the
+        // hardest text to lay out, refused by the number rules.
+        QString mixed;
+        const QString piece = QString::fromUtf8("1.5 \u0661\u066B\u0662 \xF0\x9F\x98\x80 e\xCC\x81 \xEF\xBC\x95");
+        while (mixed.size() < kTenMillion) mixed += piece;
+        QTest::newRow("mixed scripts") << mixed << kMeter;
     }
 
     void tenMillionCharactersAreTakenConvertedAndShown() {
         QFETCH(QString, text);
         QFETCH(int, to);
-        // What the engine makes of the text: every character here is ASCII.
+        // What the engine makes of the text; a character outside ASCII
+        // belongs to no number.
         const QByteArray bytes = text.toLatin1();
         const quantivo::ConvertOutcome outcome =
             quantivo::ConvertText(kLength, kMeter, to, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
