@@ -537,7 +537,8 @@ QRect TEdit::CharacterRect(qsizetype index) const {
 }
 
 qsizetype TEdit::PositionAt(QPoint point) const {
-    return std::clamp<qsizetype>(view_.IndexAt(point.x() - TextArea().x()), 0, text_.size());
+    const qsizetype at = std::clamp<qsizetype>(view_.IndexAt(point.x() - TextArea().x()), 0, text_.size());
+    return at > 0 && at < text_.size() && text_.at(at).isLowSurrogate() ? at - 1 : at;
 }
 
 void TEdit::paintEvent(QPaintEvent*) {
@@ -545,9 +546,10 @@ void TEdit::paintEvent(QPaintEvent*) {
     const QStyleOptionFrame option = FrameOption();
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &option, this));
-    painter.setPen(palette().color(QPalette::Text));
+    // The option's palette is in the colour group of the window's state.
+    painter.setPen(option.palette.color(QPalette::Text));
     const bool cursorDrawn = hasFocus() && !readOnly_ && cursorShown_;
-    view_.Draw(painter, TextArea().topLeft(), palette(), std::min(anchor_, cursor_), std::max(anchor_, cursor_),
+    view_.Draw(painter, TextArea().topLeft(), option.palette, std::min(anchor_, cursor_), std::max(anchor_, cursor_),
                cursorDrawn ? cursor_ : -1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
 }
 
