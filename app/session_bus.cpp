@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string>
+
+#include "app/display_accessibility_bus.h"
 
 namespace quantivo {
 
@@ -23,11 +24,20 @@ SessionBus FindSessionBus(const char* address, const char* runtimeDirectory) {
     return S_ISSOCK(status.st_mode) && status.st_uid == getuid() ? SessionBus::InRuntimeDirectory : SessionBus::None;
 }
 
-void StartNoSessionBus() {
-    if (FindSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR")) != SessionBus::None) return;
+BusVariables PlanBuses(SessionBus found, std::string_view accessibilityBusOnDisplay) {
+    if (found != SessionBus::None) return {};
     // An address of no transport: libdbus refuses it at once, where an
     // unset one would make it autolaunch a bus.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    return {"disabled:", std::string(accessibilityBusOnDisplay)};
+}
+
+void StartNoSessionBus() {
+    const SessionBus found = FindSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"));
+    if (found != SessionBus::None) return;
+    const BusVariables variables =
+        PlanBuses(found, IsSet(std::getenv("AT_SPI_BUS_ADDRESS")) ? std::string() : AccessibilityBusOnDisplay());
+    if (!variables.sessionBusAddress.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", variables.sessionBusAddress.c_str(), 1);
+    if (!variables.accessibilityBusAddress.empty()) setenv("AT_SPI_BUS_ADDRESS", variables.accessibilityBusAddress.c_str(), 1);
 }
 
 }  // namespace quantivo

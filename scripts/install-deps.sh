@@ -9,7 +9,7 @@ packages=(
   libmpfr-dev libgmp-dev                                      # the differential check's model of the number rules
   qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core        # the desktop program
   xvfb xauth xdotool xclip                                    # its end-to-end test
-  dbus-x11                                                    # dbus-launch, which the no-bus test must see unused
+  dbus-x11 x11-utils                                          # dbus-launch, which the no-bus test must see unused; xprop
   dbus-daemon at-spi2-core python3-pyatspi                    # the edit boxes as a screen reader reads them
   valgrind                                                    # make test-memcheck
   clang libclang-rt-14-dev                                    # the fuzz targets (libFuzzer run-time)

@@ -16,7 +16,9 @@
 
 namespace {
 
+using quantivo::BusVariables;
 using quantivo::FindSessionBus;
+using quantivo::PlanBuses;
 using quantivo::SessionBus;
 
 // A private runtime directory whose "bus" is what a case asks for.
@@ -86,13 +88,39 @@ TEST(SessionBus, FoundWhereLibdbusWouldFindItAndNowhereElse) {
     EXPECT_EQ(FindSessionBus(nullptr, ""), SessionBus::None) << "an empty runtime directory";
 }
 
-TEST(SessionBus, WithoutABusLibdbusIsGivenAnAddressThatStartsNothing) {
+TEST(SessionBus, WithoutABusNoneIsStartedAndTheDisplaysAccessibilityBusIsUsed) {
+    struct PlanCase {
+        const char* name;
+        SessionBus found;
+        const char* onDisplay;  // the accessibility bus that the X display advertises
+        const char* sessionBusAddress;
+        const char* accessibilityBusAddress;
+    };
+    const char* const display = "unix:abstract=/tmp/dbus-a11y,guid=1234";
+    const PlanCase cases[] = {
+        {"a session bus given", SessionBus::Given, "", "", ""},
+        {"a session bus given, and one on the display", SessionBus::Given, display, "", ""},
+        {"the user's bus socket", SessionBus::InRuntimeDirectory, display, "", ""},
+        {"no bus at all", SessionBus::None, "", "disabled:", ""},
+        {"no session bus, one on the display", SessionBus::None, display, "disabled:", display},
+    };
+    for (const PlanCase& c : cases) {
+        const BusVariables variables = PlanBuses(c.found, c.onDisplay);
+        EXPECT_EQ(variables.sessionBusAddress, c.sessionBusAddress) << c.name;
+        EXPECT_EQ(variables.accessibilityBusAddress, c.accessibilityBusAddress) << c.name;
+    }
+}
+
+TEST(SessionBus, StartingSetsTheVariablesOnlyWithoutABus) {
+    unsetenv("DISPLAY");  // no display to ask for an accessibility bus
+    unsetenv("AT_SPI_BUS_ADDRESS");
     const RuntimeDirectory empty(RuntimeDirectory::Bus::Missing);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", empty.Path(), 1);
     quantivo::StartNoSessionBus();
     ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    EXPECT_EQ(std::getenv("AT_SPI_BUS_ADDRESS"), nullptr);
 
     // A bus that exists is used as it is.
     const RuntimeDirectory withBus(RuntimeDirectory::Bus::Socket);
