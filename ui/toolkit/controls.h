@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
@@ -92,12 +91,6 @@ public:
 private:
     int itemHeight_ = 0;  // 0: as high as Qt makes them
     FixedRowHeight* rows_ = nullptr;
-};
-
-// An edit box without a length limit.
-class TEdit : public QLineEdit {
-public:
-    explicit TEdit(QWidget* parent);
 };
 
 // A push button whose accelerator presses it at once. Where several buttons
