@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
 #include "ui/toolkit/after_first_frame.h"

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench/bench_inputs.h"
-#include "core/catalogue.h"
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/format_number.h"
-#include "core/read_number.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/format_number.h"
+#include "number/read_number.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "cli/batch_names.h"
 #include "cli/unit_lookup.h"
-#include "core/convert.h"
-#include "core/fpu_scope.h"
-#include "core/leading_digits.h"
-#include "core/number_text.h"
+#include "units/convert.h"
+#include "number/kernels/fpu_scope.h"
+#include "number/kernels/leading_digits.h"
+#include "number/number_text.h"
 
 namespace quantivo::cli {
 namespace {

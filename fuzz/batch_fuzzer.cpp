@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "cli/batch.h"
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "fuzz/fuzz_separator.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/number_text.h"
-#include "core/read_number.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/number_text.h"
+#include "number/read_number.h"
 #include "fuzz/fuzz_separator.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "core/decimal_form.h"
+#include "number/decimal_form.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
-#include "core/decimal_exponent.h"
-#include "core/digit_pairs.h"
-#include "core/exact_extended.h"
-#include "core/extended_bits.h"
-#include "core/power_of_ten.h"
-#include "core/power_of_ten_compare.h"
-#include "core/whole_powers_of_ten.h"
+#include "number/kernels/powers_of_ten/decimal_exponent.h"
+#include "number/kernels/digit_pairs.h"
+#include "number/kernels/exact_extended.h"
+#include "number/kernels/extended_bits.h"
+#include "number/kernels/powers_of_ten/power_of_ten.h"
+#include "number/kernels/powers_of_ten/power_of_ten_compare.h"
+#include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {

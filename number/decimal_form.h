@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/exact_extended.h"
+#include "number/kernels/exact_extended.h"
 
 namespace quantivo {
 

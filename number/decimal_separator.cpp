@@ -1,4 +1,4 @@
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 
 #include <langinfo.h>
 #include <locale.h>

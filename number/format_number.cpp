@@ -1,15 +1,15 @@
-#include "core/format_number.h"
+#include "number/format_number.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
 
-#include "core/decimal_form.h"
-#include "core/decimal_separator.h"
-#include "core/exponent4_text.h"
-#include "core/extended_bits.h"
-#include "core/whole_powers_of_ten.h"
+#include "number/decimal_form.h"
+#include "number/decimal_separator.h"
+#include "number/kernels/exponent4_text.h"
+#include "number/kernels/extended_bits.h"
+#include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/exact_extended.h"
+#include "number/kernels/exact_extended.h"
 
 namespace quantivo {
 

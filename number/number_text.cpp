@@ -1,9 +1,9 @@
-#include "core/number_text.h"
+#include "number/number_text.h"
 
 #include <cstddef>
 
-#include "core/leading_digits.h"
-#include "core/whole_powers_of_ten.h"
+#include "number/kernels/leading_digits.h"
+#include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {

@@ -1,14 +1,14 @@
-#include "core/read_number.h"
+#include "number/read_number.h"
 
 #include <cstdint>
 #include <string>
 
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/exact_extended.h"
-#include "core/fpu_scope.h"
-#include "core/number_text.h"
-#include "core/power_of_ten.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/kernels/exact_extended.h"
+#include "number/kernels/fpu_scope.h"
+#include "number/number_text.h"
+#include "number/kernels/powers_of_ten/power_of_ten.h"
 
 namespace quantivo {
 namespace {

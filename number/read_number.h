@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "core/exact_extended.h"
-#include "core/number_text.h"
+#include "number/kernels/exact_extended.h"
+#include "number/number_text.h"
 
 namespace quantivo {
 

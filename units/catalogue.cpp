@@ -1,4 +1,4 @@
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 
 namespace quantivo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/text_list.h"
+#include "units/text_list.h"
 
 namespace quantivo {
 

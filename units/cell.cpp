@@ -1,7 +1,7 @@
-#include "core/cell.h"
+#include "units/cell.h"
 
-#include "core/catalogue.h"
-#include "core/factor_table.h"
+#include "units/catalogue.h"
+#include "units/factor_table.h"
 
 namespace quantivo {
 

@@ -1,19 +1,19 @@
-#include "core/convert.h"
+#include "units/convert.h"
 
 #include <optional>
 
-#include "core/catalogue.h"
-#include "core/checked_arithmetic.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/exact_extended.h"
-#include "core/factor_table.h"
-#include "core/format_number.h"
-#include "core/fpu_scope.h"
-#include "core/number_text.h"
-#include "core/quick_product.h"
-#include "core/read_number.h"
-#include "core/temperature.h"
+#include "units/catalogue.h"
+#include "number/kernels/checked_arithmetic.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/kernels/exact_extended.h"
+#include "units/factor_table.h"
+#include "number/format_number.h"
+#include "number/kernels/fpu_scope.h"
+#include "number/number_text.h"
+#include "number/kernels/quick_product.h"
+#include "number/read_number.h"
+#include "units/temperature.h"
 
 namespace quantivo {
 namespace {

@@ -1,5 +1,5 @@
-#include "core/factor_table.h"
-#include "tables/tables.h"
+#include "units/factor_table.h"
+#include "units/tables/tables.h"
 
 namespace quantivo {
 namespace {

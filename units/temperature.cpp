@@ -1,6 +1,6 @@
-#include "core/temperature.h"
+#include "units/temperature.h"
 
-#include "core/checked_arithmetic.h"
+#include "number/kernels/checked_arithmetic.h"
 
 namespace quantivo {
 namespace {

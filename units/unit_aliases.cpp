@@ -1,4 +1,4 @@
-#include "core/unit_aliases.h"
+#include "units/unit_aliases.h"
 
 namespace quantivo {
 namespace {

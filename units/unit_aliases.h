@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 
 namespace quantivo {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/factor_table.h"
+#include "units/catalogue.h"
+#include "units/factor_table.h"
 #include "verify/text_generators.h"
 #include "verify/value_generators.h"
 #include "verify/x87_state.h"

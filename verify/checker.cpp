@@ -5,13 +5,13 @@
 #include <exception>
 #include <optional>
 
-#include "core/catalogue.h"
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/factor_table.h"
-#include "core/format_number.h"
-#include "core/read_number.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "units/factor_table.h"
+#include "number/format_number.h"
+#include "number/read_number.h"
 #include "verify/convert_model.h"
 #include "verify/format_model.h"
 #include "verify/read_model.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/extended_bits.h"
+#include "number/kernels/extended_bits.h"
 
 namespace quantivo {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/digit_pairs.h"
+#include "number/kernels/digit_pairs.h"
 
 namespace quantivo {
 

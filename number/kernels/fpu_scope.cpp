@@ -1,4 +1,4 @@
-#include "core/fpu_scope.h"
+#include "number/kernels/fpu_scope.h"
 
 #if !defined(__x86_64__) && !defined(__i386__)
 #error "The number rules need the x87 extended format"

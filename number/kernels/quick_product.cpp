@@ -1,15 +1,15 @@
-#include "core/quick_product.h"
+#include "number/kernels/quick_product.h"
 
 #include <bit>
 #include <cstdint>
 #include <optional>
 
-#include "core/decimal_separator.h"
-#include "core/exact_extended.h"
-#include "core/extended_bits.h"
-#include "core/exponent4_text.h"
-#include "core/truncated_powers_of_ten.h"
-#include "core/whole_powers_of_ten.h"
+#include "number/decimal_separator.h"
+#include "number/kernels/exact_extended.h"
+#include "number/kernels/extended_bits.h"
+#include "number/kernels/exponent4_text.h"
+#include "number/kernels/powers_of_ten/truncated_powers_of_ten.h"
+#include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/number_text.h"
+#include "number/number_text.h"
 
 namespace quantivo {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 
 namespace quantivo {
 namespace {

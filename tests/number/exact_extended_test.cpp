@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/decimal_exponent.h"
-#include "core/exact_extended.h"
-#include "core/power_of_ten.h"
-#include "core/power_of_ten_compare.h"
-#include "tests/hex_float.h"
+#include "number/kernels/powers_of_ten/decimal_exponent.h"
+#include "number/kernels/exact_extended.h"
+#include "number/kernels/powers_of_ten/power_of_ten.h"
+#include "number/kernels/powers_of_ten/power_of_ten_compare.h"
+#include "testing/hex_float.h"
 
 namespace quantivo {
 namespace {

@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "core/decimal_separator.h"
-#include "core/extended_bits.h"
-#include "core/format_number.h"
-#include "tests/hex_float.h"
+#include "number/decimal_separator.h"
+#include "number/kernels/extended_bits.h"
+#include "number/format_number.h"
+#include "testing/hex_float.h"
 
 namespace quantivo {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "number/number_text.h"
 
 namespace quantivo {
 namespace {

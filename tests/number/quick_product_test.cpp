@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/format_number.h"
-#include "core/number_text.h"
-#include "core/quick_product.h"
-#include "core/read_number.h"
+#include "number/format_number.h"
+#include "number/number_text.h"
+#include "number/kernels/quick_product.h"
+#include "number/read_number.h"
 
 namespace quantivo {
 namespace {

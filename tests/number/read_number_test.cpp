@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/read_number.h"
-#include "tests/hex_float.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/read_number.h"
+#include "testing/hex_float.h"
 
 namespace quantivo {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "core/messages.h"
+#include "units/messages.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/under_valgrind.h"
 #include "tests/ui/window_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 
 namespace quantivo {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/number_text.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/number_text.h"
 
 namespace quantivo {
 namespace {

@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/catalogue.h"
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/factor_table.h"
-#include "tests/hex_float.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "units/factor_table.h"
+#include "testing/hex_float.h"
 
 namespace quantivo::table_checks {
 

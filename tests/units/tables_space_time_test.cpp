@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/convert.h"
-#include "core/errors.h"
-#include "tests/table_checks.h"
+#include "units/convert.h"
+#include "number/errors.h"
+#include "tests/units/table_checks.h"
 
 namespace quantivo {
 namespace {

@@ -10,10 +10,10 @@
 #include <iomanip>
 #include <string>
 
-#include "core/catalogue.h"
-#include "core/factor_table.h"
-#include "tests/hex_float.h"
-#include "tests/table_checks.h"
+#include "units/catalogue.h"
+#include "units/factor_table.h"
+#include "testing/hex_float.h"
+#include "tests/units/table_checks.h"
 
 namespace quantivo {
 namespace {

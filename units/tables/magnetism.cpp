@@ -1,4 +1,4 @@
-#include "tables/tables.h"
+#include "units/tables/tables.h"
 
 // Factor tables of the magnetic quantities. In every table rows are From units
 // and columns To units, both in the order of the category's unit lists; a cell

@@ -1,4 +1,4 @@
-#include "tables/tables.h"
+#include "units/tables/tables.h"
 
 // Factor tables of the mechanics and heat categories.
 // Each ordered pair of units has its own constant; a cell and its reverse

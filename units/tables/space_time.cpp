@@ -1,4 +1,4 @@
-#include "tables/tables.h"
+#include "units/tables/tables.h"
 
 // Factor tables of the space and time categories.
 // Each ordered pair of units has its own constant; a cell and its reverse

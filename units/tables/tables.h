@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/factor_table.h"
+#include "units/factor_table.h"
 
 // Factor tables of the categories converted by a fixed factor per ordered
 // pair of units. Each table is constant-initialised; its cells are row-major,

@@ -1,11 +1,11 @@
-#include "core/decimal_exponent.h"
+#include "number/kernels/powers_of_ten/decimal_exponent.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "core/power_of_ten.h"
-#include "core/power_of_ten_compare.h"
-#include "core/truncated_powers_of_ten.h"
+#include "number/kernels/powers_of_ten/power_of_ten.h"
+#include "number/kernels/powers_of_ten/power_of_ten_compare.h"
+#include "number/kernels/powers_of_ten/truncated_powers_of_ten.h"
 
 namespace quantivo {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/exact_extended.h"
+#include "number/kernels/exact_extended.h"
 
 namespace quantivo {
 

@@ -1,4 +1,4 @@
-#include "core/power_of_ten.h"
+#include "number/kernels/powers_of_ten/power_of_ten.h"
 
 #include <array>
 #include <limits>

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "core/exact_extended.h"
+#include "number/kernels/exact_extended.h"
 
 namespace quantivo {
 

@@ -1,4 +1,4 @@
-#include "core/power_of_ten_compare.h"
+#include "number/kernels/powers_of_ten/power_of_ten_compare.h"
 
 #include <algorithm>
 #include <cassert>

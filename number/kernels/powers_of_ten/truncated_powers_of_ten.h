@@ -17,7 +17,7 @@ inline constexpr int kHighestTruncatedPower = 128;
 inline constexpr int kHighestExactPower = 27;
 
 inline constexpr TruncatedPowerOfTen kTruncatedPowersOfTen[] = {
-#include "core/power_of_ten_bounds.inc"
+#include "number/kernels/powers_of_ten/power_of_ten_bounds.inc"
 };
 static_assert(sizeof kTruncatedPowersOfTen / sizeof kTruncatedPowersOfTen[0] ==
               kHighestTruncatedPower - kLowestTruncatedPower + 1);
