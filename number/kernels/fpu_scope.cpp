@@ -12,16 +12,6 @@ constexpr unsigned short kReadingControlWord = 0x037F;
 constexpr unsigned short kInvalidFlag = 0x01;
 constexpr unsigned short kOverflowFlag = 0x08;
 
-unsigned short ControlWord() {
-    unsigned short word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-// The "memory" clobbers keep the compiler from moving the reading of the
-// text, and so the arithmetic on it, across a change of the control word.
-void LoadControlWord(unsigned short word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
-
 // Taking the result as an operand makes the compiler finish computing it
 // before the flags are read.
 unsigned short StatusWordAfter(long double result) {
@@ -34,16 +24,16 @@ void ClearFlags() { asm volatile("fnclex" : : : "memory"); }
 
 }  // namespace
 
-FpuScope::FpuScope() : savedControlWord_(ControlWord()) {
+FpuScope::FpuScope() : savedControlWord_(X87ControlWord()) {
     ClearFlags();
-    LoadControlWord(kReadingControlWord);
+    LoadX87ControlWord(kReadingControlWord);
 }
 
 FpuScope::~FpuScope() {
     // Clear first: loading a control word that unmasks an exception whose
     // flag is still set would raise it at the next x87 instruction.
     ClearFlags();
-    LoadControlWord(savedControlWord_);
+    LoadX87ControlWord(savedControlWord_);
 }
 
 bool FpuScope::OverflowOrInvalid(long double result) const {

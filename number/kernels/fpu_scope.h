@@ -2,6 +2,21 @@
 
 namespace quantivo {
 
+// The x87 control word in force, read without waiting: the one place that
+// reads it. Inline: every read and every product asks (see
+// RoundsToNearestExtended).
+inline unsigned short X87ControlWord() {
+    unsigned short word;
+    asm volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+// Loads a control word. The "memory" clobber keeps the compiler from moving
+// the reading of a text, and so the arithmetic on it, across the change.
+// Clear the status flags first when the word unmasks an exception: a
+// pending one would be raised at the next x87 instruction.
+inline void LoadX87ControlWord(unsigned short word) { asm volatile("fldcw %0" : : "m"(word) : "memory"); }
+
 // Gives the code in its lifetime the floating-point unit that the number
 // rules assume: round to nearest, 64-bit significand, every exception masked,
 // status flags clear. On leaving, the caller's control settings are back and
@@ -24,13 +39,10 @@ private:
 // True when the x87 control word in force rounds to nearest with a 64-bit
 // significand and masks the precision exception: a step on normal values
 // with a normal result then gives exactly what ExactExtended gives.
-// Inline: every read and every product asks.
 inline bool RoundsToNearestExtended() {
     constexpr unsigned short kRoundingPrecisionAndInexactMask = 0x0F20;
     constexpr unsigned short kNearest64BitInexactMasked = 0x0320;
-    unsigned short word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return (word & kRoundingPrecisionAndInexactMask) == kNearest64BitInexactMasked;
+    return (X87ControlWord() & kRoundingPrecisionAndInexactMask) == kNearest64BitInexactMasked;
 }
 
 // Clears the x87 status flags, touching the unit only when one is set:

@@ -9,6 +9,7 @@
 
 #include "number/decimal_separator.h"
 #include "number/errors.h"
+#include "number/kernels/fpu_scope.h"
 #include "number/read_number.h"
 #include "testing/hex_float.h"
 
@@ -137,14 +138,6 @@ TEST_F(ReadNumberTest, LongTextsAreRefusedWhole) {
 }
 
 // The x87 control word and status flags around a read.
-unsigned short X87ControlWord() {
-    unsigned short word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-void LoadX87ControlWord(unsigned short word) { asm volatile("fldcw %0" : : "m"(word)); }
-
 TEST_F(ReadNumberTest, RestoresTheCallersControlWordAndClearsTheFlags) {
     const unsigned short original = X87ControlWord();
     // Round upward with a 53-bit significand: a read must still round to
