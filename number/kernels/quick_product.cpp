@@ -8,6 +8,7 @@
 #include "number/kernels/exact_extended.h"
 #include "number/kernels/extended_bits.h"
 #include "number/kernels/exponent4_text.h"
+#include "number/kernels/powers_of_ten/decimal_exponent.h"
 #include "number/kernels/powers_of_ten/truncated_powers_of_ten.h"
 #include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
@@ -63,8 +64,7 @@ std::size_t FormatProductQuickly(const NumberText& typed, const long double& fac
 
     // 2^b <= high x 2^binary < 2^(b+1) and 10^(e-1) <= 2^b < 10^e, so
     // S = high x 2^binary x 10^(18-e) lies in [10^17, 2 x 10^18).
-    const long long b = static_cast<long long>(binary) + 63;
-    const int e = static_cast<int>((b * 1292913986LL) >> 32) + 1;  // floor(b log10 2) + 1
+    const int e = FloorLog10OfTwoToThe(static_cast<long long>(binary) + 63) + 1;
     const int scale = 18 - e;
     if (scale < kLowestTruncatedPower || scale > kHighestTruncatedPower) return 0;
     const TruncatedPowerOfTen& ten = TruncatedPowerOf(scale);

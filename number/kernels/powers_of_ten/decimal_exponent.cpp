@@ -52,10 +52,8 @@ bool IsAtLeastPowerOfTen(ExactExtended value, int k) {
 int DecimalExponent(ExactExtended value) {
     // 2^b <= value < 2^(b+1), and E0 = floor(b log10 2) + 1 gives
     // 10^(E0-1) <= 2^b < 10^E0, so 10^(E0+1) > 10 x 2^b > value: E is E0,
-    // or E0 + 1 when value >= 10^E0. (The product is floor(b log10 2) for
-    // every binary exponent of the format.)
-    const long long b = static_cast<long long>(value.exponent) + 63;
-    const int e0 = static_cast<int>((b * 1292913986LL) >> 32) + 1;  // log10(2) x 2^32
+    // or E0 + 1 when value >= 10^E0.
+    const int e0 = FloorLog10OfTwoToThe(static_cast<long long>(value.exponent) + 63) + 1;
     return IsAtLeastPowerOfTen(value, e0) ? e0 + 1 : e0;
 }
 
