@@ -32,8 +32,7 @@ EighteenDigits ScaleToEighteenDigits(long double magnitude, std::uint64_t signif
     // exponent, then corrected by the scaled value itself. The scaling is
     // accurate to well under one unit of S, so only an S within one unit of
     // 10^17 or 10^18 needs the exact comparison.
-    const long long log2Floor = static_cast<long long>(binaryExponent) + 63;
-    int exponent = static_cast<int>((log2Floor * 1292913986LL) >> 32) + 1;  // log10(2) x 2^32
+    int exponent = FloorLog10OfTwoToThe(static_cast<long long>(binaryExponent) + 63) + 1;
     long double scaled = 0.0L;
     for (int attempt = 0; attempt < 4; ++attempt) {
         scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
@@ -106,14 +105,7 @@ void WriteDigits(std::uint64_t value, int count, char* out) {
     if (i == 1) out[0] = static_cast<char>('0' + value);
 }
 
-// The first `precision` of the 18 digits, rounded half up on the digit
-// after them. A carry through all nines gives 10^precision.
-template <int kPrecision>
-std::uint64_t KeptDigits(std::uint64_t s) {
-    // Constant divisors: the compiler multiplies instead of dividing.
-    const std::uint64_t withNext = s / kWholePowersOfTen[17 - kPrecision];
-    return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
-}
+}  // namespace
 
 std::uint64_t KeptDigits(std::uint64_t s, int precision) {
     switch (precision) {
@@ -123,12 +115,12 @@ std::uint64_t KeptDigits(std::uint64_t s, int precision) {
             return KeptDigits<15>(s);  // the temperature formulas
         case 18:
             return s;
-        default: {
-            const std::uint64_t withNext = s / kWholePowersOfTen[17 - precision];
-            return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
-        }
+        default:
+            return RoundHalfUpOnNextDigit(s / kWholePowersOfTen[17 - precision]);
     }
 }
+
+namespace {
 
 // Rounds the 18 digits to `precision` (2 to 18) digits.
 DecimalForm FormOf(const EighteenDigits& scaled, bool negative, int precision) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "number/kernels/exact_extended.h"
+#include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
 namespace quantivo {
 
@@ -37,6 +38,24 @@ struct EighteenDigits {
 };
 
 EighteenDigits ToEighteenDigits(ExactExtended magnitude);
+
+// Digits with the one after them (`withNext`) rounded half up on that one:
+// the rounding from the 18 digits to fewer, written once.
+constexpr std::uint64_t RoundHalfUpOnNextDigit(std::uint64_t withNext) {
+    return withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+}
+
+// The first `precision` (2 to 18) of the 18 digits S, rounded half up on the
+// digit after them. A carry through all nines gives 10^precision.
+std::uint64_t KeptDigits(std::uint64_t s, int precision);
+
+// The same for a precision known at compile time: the divisor is then a
+// constant, which the compiler turns into a multiplication.
+template <int kPrecision>
+constexpr std::uint64_t KeptDigits(std::uint64_t s) {
+    static_assert(kPrecision >= kMinPrecision && kPrecision < kMaxPrecision);
+    return RoundHalfUpOnNextDigit(s / kWholePowersOfTen[17 - kPrecision]);
+}
 
 // The same for a normal value given as its sign and exact magnitude.
 DecimalForm ToDecimalForm(ExactExtended magnitude, bool negative, int precision);

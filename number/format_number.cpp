@@ -9,7 +9,6 @@
 #include "number/decimal_separator.h"
 #include "number/kernels/exponent4_text.h"
 #include "number/kernels/extended_bits.h"
-#include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
 namespace quantivo {
 namespace {
@@ -117,8 +116,7 @@ std::size_t WriteGeneralForm(const DecimalForm& form, int precision, char* out) 
 // written straight from the 18 digits: d.ddd from the first five of them
 // rounded half up, then the exponent.
 std::size_t FormatExponent4Into(EighteenDigits scaled, bool negative, char* out) {
-    const auto withNext = static_cast<unsigned>(scaled.s / kWholePowersOfTen[13]);  // 10000 to 99999
-    const unsigned kept = withNext / 10 + (withNext % 10 >= 5 ? 1 : 0);
+    const auto kept = static_cast<unsigned>(KeptDigits<4>(scaled.s));  // 1000 to 10000
     return WriteExponent4Text(kept, scaled.exponent - 1, negative, DecimalSeparator(), out);
 }
 
