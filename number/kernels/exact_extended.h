@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,16 @@ struct ExactExtended {
             return std::nullopt;
         }
         return ExactExtended{bits.significand, bits.biasedExponent - ExtendedBits::kBias - 63};
+    }
+
+    // The same for a constant, such as a table entry, made by the compiler;
+    // the value must be positive and normal.
+    static constexpr ExactExtended OfConstant(long double value) {
+        const auto bytes = std::bit_cast<std::array<unsigned char, sizeof(long double)>>(value);
+        std::uint64_t significand = 0;
+        for (int i = 7; i >= 0; --i) significand = (significand << 8) | bytes[static_cast<std::size_t>(i)];
+        const int biasedExponent = (bytes[8] | (bytes[9] << 8)) & ExtendedBits::kMaxBiasedExponent;
+        return {significand, biasedExponent - ExtendedBits::kBias - 63};
     }
 
     // A non-zero integer, exactly.

@@ -14,19 +14,16 @@
 #include "number/kernels/powers_of_ten/power_of_ten.h"
 #include "number/kernels/powers_of_ten/power_of_ten_compare.h"
 #include "testing/hex_float.h"
+#include "testing/splitmix64.h"
 
 namespace quantivo {
 namespace {
 
-// splitmix64, for a fixed set of operands on every run.
-class Operands {
+// A fixed set of operands on every run.
+class Operands : public test_support::SplitMix64 {
 public:
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    Operands() : SplitMix64(20240601) {}
+
     // Significands with long runs of ones or zeros now and then: those make
     // the rounding ties and the carries out of 64 bits.
     ExactExtended Value(int exponentSpread) {
@@ -45,9 +42,6 @@ public:
         const int exponent = static_cast<int>(Next() % static_cast<std::uint64_t>(2 * exponentSpread)) - exponentSpread - 63;
         return {significand, exponent};
     }
-
-private:
-    std::uint64_t state_ = 20240601;
 };
 
 constexpr int kCases = 200000;
@@ -115,6 +109,37 @@ TEST(ExactExtendedTest, SmallPowersOfTenAreTheNearestExtendedValues) {
         const ExactExtended& entry = power_of_ten_detail::kSmallPowers[j];
         EXPECT_EQ(HexFloat(entry.ToValue()), HexFloat(kLiterals[j])) << "1e" << j;
         EXPECT_EQ(power_of_ten_detail::kSmallDivisors[j].reciprocal, ExactDivisor::Of(entry).reciprocal) << "1e" << j;
+    }
+}
+
+// The larger steps' entries, read from their literals by the compiler, and
+// their reciprocals, against the value's own bits and the divide instruction.
+TEST(ExactExtendedTest, LargerStepsHoldTheirLiteralsAndReciprocals) {
+    using namespace power_of_ten_detail;
+    for (std::size_t k = 1; k < std::size(T1); ++k) {
+        EXPECT_EQ(HexFloat(kMiddlePowers[k].ToValue()), HexFloat(T1[k])) << "1e" << 32 * k;
+        EXPECT_EQ(kMiddleDivisors[k].reciprocal, ExactDivisor::Of(kMiddlePowers[k]).reciprocal) << "1e" << 32 * k;
+    }
+    for (std::size_t m = 1; m < std::size(T2); ++m) {
+        EXPECT_EQ(HexFloat(kLargePowers[m].ToValue()), HexFloat(T2[m])) << "1e" << 512 * m;
+        EXPECT_EQ(kLargeDivisors[m].reciprocal, ExactDivisor::Of(kLargePowers[m]).reciprocal) << "1e" << 512 * m;
+    }
+}
+
+// The one-multiply floor(b log10 2) for every binary exponent it serves,
+// against floor(b x L / 2^64) for L = 5553023288523357132 and L + 1, which
+// bracket log10 2 x 2^64: where both agree, that is the floor.
+TEST(ExactExtendedTest, FloorLog10OfTwoHoldsForEveryBinaryExponent) {
+    __extension__ typedef __int128 I128;
+    constexpr I128 kBelow = 5553023288523357132LL;
+    for (long long b = -16500; b <= 16500; ++b) {
+        const auto floorOf = [b](I128 bound) {
+            const I128 product = b * bound;  // floor division by 2^64
+            return static_cast<long long>(product >= 0 ? product >> 64 : -((-product + ((I128{1} << 64) - 1)) >> 64));
+        };
+        const long long low = floorOf(kBelow);
+        ASSERT_EQ(low, floorOf(kBelow + 1)) << "b = " << b << ": the bound is too loose here";
+        EXPECT_EQ(FloorLog10OfTwoToThe(b), low) << "b = " << b;
     }
 }
 

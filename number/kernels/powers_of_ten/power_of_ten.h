@@ -15,27 +15,50 @@ long double ScaleByPowerOfTen(long double value, long long n);
 
 namespace power_of_ten_detail {
 
-// 10^0 to 10^31 rounded to 64 bits, ties to even (the same values as the
-// literals 1e0L to 1e31L), and their reciprocals: made by the compiler, so
-// the usual one-step scaling reads them with no start-up check.
-constexpr std::array<ExactExtended, 32> SmallPowers() {
-    std::array<ExactExtended, 32> powers{};
-    exact_detail::U128 power = 1;
-    for (ExactExtended& entry : powers) {
-        entry = exact_detail::Round(power, 0);
-        power *= 10;
-    }
-    return powers;
+// The steps' tables: each entry is the extended value nearest to the exact
+// power, as the compiler rounds decimal literals correctly. These literals
+// are the one source of every table below.
+// T0[j] = 10^j.
+inline constexpr long double T0[32] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+};
+
+// T1[k] = 10^(32k); entry 0 is never used.
+inline constexpr long double T1[16] = {
+    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
+    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+};
+
+// T2[m] = 10^(512m); entry 0 is never used.
+inline constexpr long double T2[10] = {
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+};
+
+// The same entries as significands and exponents, with the reciprocals for
+// dividing by them: made by the compiler from the literals above, so there
+// is nothing to build or check at run time.
+template <std::size_t N>
+constexpr std::array<ExactExtended, N> ExactEntries(const long double (&table)[N]) {
+    std::array<ExactExtended, N> entries{};
+    for (std::size_t i = 0; i < N; ++i) entries[i] = ExactExtended::OfConstant(table[i]);
+    return entries;
 }
 
-constexpr std::array<ExactDivisor, 32> SmallDivisors(const std::array<ExactExtended, 32>& powers) {
-    std::array<ExactDivisor, 32> divisors{};
-    for (std::size_t j = 0; j < powers.size(); ++j) divisors[j] = ExactDivisor::OfConstant(powers[j]);
+template <std::size_t N>
+constexpr std::array<ExactDivisor, N> Divisors(const std::array<ExactExtended, N>& entries) {
+    std::array<ExactDivisor, N> divisors{};
+    for (std::size_t i = 0; i < N; ++i) divisors[i] = ExactDivisor::OfConstant(entries[i]);
     return divisors;
 }
 
-inline constexpr std::array<ExactExtended, 32> kSmallPowers = SmallPowers();
-inline constexpr std::array<ExactDivisor, 32> kSmallDivisors = SmallDivisors(kSmallPowers);
+inline constexpr std::array<ExactExtended, 32> kSmallPowers = ExactEntries(T0);
+inline constexpr std::array<ExactDivisor, 32> kSmallDivisors = Divisors(kSmallPowers);
+inline constexpr std::array<ExactExtended, 16> kMiddlePowers = ExactEntries(T1);
+inline constexpr std::array<ExactDivisor, 16> kMiddleDivisors = Divisors(kMiddlePowers);
+inline constexpr std::array<ExactExtended, 10> kLargePowers = ExactEntries(T2);
+inline constexpr std::array<ExactDivisor, 10> kLargeDivisors = Divisors(kLargePowers);
 
 // The steps for 32 <= |n| < 5120.
 std::optional<ExactExtended> ScaleExactlyByLargePowerOfTen(ExactExtended value, long long n);
