@@ -1,5 +1,8 @@
 #include "units/catalogue.h"
 
+#include "units/tables/tables.h"
+#include "units/temperature.h"
+
 namespace quantivo {
 namespace {
 
@@ -44,32 +47,33 @@ constexpr std::string_view kTime[] = {"Year", "Day", "Hour", "Minute", "Second"}
 constexpr std::string_view kVolume[] = {"Cubic meter", "Cubic cm",  "Liter",          "Cubic foot",
                                         "Cubic inch",  "US gallon", "British gallon", "US Pinta"};
 
+// In list order, each with its own table or formulas.
 constexpr Category kCategories[kCategoryCount] = {
-    {"Area", kArea, kAreaTo},
-    {"Capacitance", kCapacitance, kCapacitance},
-    {"Density", kDensity, kDensity},
-    {"Electric charge", kElectricCharge, kElectricCharge},
-    {"Electric current", kElectricCurrent, kElectricCurrent},
-    {"El. potential,electromot force", kElectricPotential, kElectricPotential},
-    {"Electric resistance", kElectricResistance, kElectricResistance},
-    {"Electric resistivity", kElectricResistivity, kElectricResistivityTo},
-    {"Energy,work,heat", kEnergy, kEnergy},
-    {"Force", kForce, kForce},
-    {"Inductance", kInductance, kInductance},
-    {"Length", kLength, kLength},
-    {"Magnetic flux", kMagneticFlux, kMagneticFlux},
-    {"Magnetomotive force", kMagnetomotiveForce, kMagnetomotiveForce},
-    {"Mag. field strength", kMagneticFieldStrength, kMagneticFieldStrength},
-    {"Magnetic induction", kMagneticInduction, kMagneticInductionTo},
-    {"Mass", kMass, kMass},
-    {"Plane angle", kPlaneAngle, kPlaneAngle},
-    {"Power", kPower, kPower},
-    {"Pressure", kPressure, kPressure},
-    {"Speed", kSpeed, kSpeed},
-    {"Solid angle", kSolidAngle, kSolidAngle},
-    {"Temperature", kTemperature, kTemperature},
-    {"Time", kTime, kTime},
-    {"Volume", kVolume, kVolume},
+    {"Area", kArea, kAreaTo, &tables::Area},
+    {"Capacitance", kCapacitance, kCapacitance, &tables::Capacitance},
+    {"Density", kDensity, kDensity, &tables::Density},
+    {"Electric charge", kElectricCharge, kElectricCharge, &tables::ElectricCharge},
+    {"Electric current", kElectricCurrent, kElectricCurrent, &tables::ElectricCurrent},
+    {"El. potential,electromot force", kElectricPotential, kElectricPotential, &tables::ElectricPotential},
+    {"Electric resistance", kElectricResistance, kElectricResistance, &tables::ElectricResistance},
+    {"Electric resistivity", kElectricResistivity, kElectricResistivityTo, &tables::ElectricResistivity},
+    {"Energy,work,heat", kEnergy, kEnergy, &tables::Energy},
+    {"Force", kForce, kForce, &tables::Force},
+    {"Inductance", kInductance, kInductance, &tables::Inductance},
+    {"Length", kLength, kLength, &tables::Length},
+    {"Magnetic flux", kMagneticFlux, kMagneticFlux, &tables::MagneticFlux},
+    {"Magnetomotive force", kMagnetomotiveForce, kMagnetomotiveForce, &tables::MagnetomotiveForce},
+    {"Mag. field strength", kMagneticFieldStrength, kMagneticFieldStrength, &tables::MagneticFieldStrength},
+    {"Magnetic induction", kMagneticInduction, kMagneticInductionTo, &tables::MagneticInduction},
+    {"Mass", kMass, kMass, &tables::Mass},
+    {"Plane angle", kPlaneAngle, kPlaneAngle, &tables::PlaneAngle},
+    {"Power", kPower, kPower, &tables::Power},
+    {"Pressure", kPressure, kPressure, &tables::Pressure},
+    {"Speed", kSpeed, kSpeed, &tables::Speed},
+    {"Solid angle", kSolidAngle, kSolidAngle, &tables::SolidAngle},
+    {"Temperature", kTemperature, kTemperature, nullptr, ConvertTemperatureByIndex},
+    {"Time", kTime, kTime, &tables::Time},
+    {"Volume", kVolume, kVolume, &tables::Volume},
 };
 
 void LoadUnitList(std::span<const std::string_view> texts, int selected, TextList& list) {

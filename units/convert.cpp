@@ -2,24 +2,22 @@
 
 #include <optional>
 
-#include "units/catalogue.h"
+#include "units/cell.h"
 #include "number/kernels/checked_arithmetic.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
 #include "number/kernels/exact_extended.h"
-#include "units/factor_table.h"
 #include "number/format_number.h"
 #include "number/kernels/fpu_scope.h"
 #include "number/number_text.h"
 #include "number/kernels/quick_product.h"
 #include "number/read_number.h"
-#include "units/temperature.h"
 
 namespace quantivo {
 namespace {
 
 constexpr int kFactorPrecision = 4;
-constexpr int kTemperaturePrecision = 15;
+constexpr int kFormulaPrecision = 15;  // the temperature formulas
 static_assert(kConvertBufferSize >= kMaxFormattedLength);
 
 // x x k formatted with four digits; nothing when the product overflows.
@@ -51,13 +49,9 @@ ConvertedText Convert(int category, int from, int to, std::string_view typedText
     const bool parsed = batch ? ParsePaddedNumberText(typedText, DecimalSeparator(), typed)
                               : ParseNumberText(typedText, DecimalSeparator(), typed);
     if (!parsed) return {ConvertStatus::BadNumber, {}};
-    // The cell as FindCell gives it, without copying its factor out.
-    const bool inCategory = IsIndexIn(category, kCategoryCount);
-    const int units = inCategory ? Categories()[static_cast<std::size_t>(category)].UnitCount() : 0;
-    const bool hasCell = inCategory && IsIndexIn(from, units) && IsIndexIn(to, units);
-    const FactorTable* table = hasCell && from != to ? FactorTableFor(category) : nullptr;
-    if (table != nullptr && RoundsToNearestExtended()) {
-        if (const std::size_t length = FormatProductQuickly(typed, table->FactorAt(from, to), buffer); length != 0)
+    const CellRule cell = FindCellRule(category, from, to);
+    if (cell.kind == Cell::Kind::Factor && RoundsToNearestExtended()) {
+        if (const std::size_t length = FormatProductQuickly(typed, *cell.factor, buffer); length != 0)
             return {ConvertStatus::Converted, {buffer, length}};
     }
 
@@ -65,19 +59,24 @@ ConvertedText Convert(int category, int from, int to, std::string_view typedText
     // a cell.
     ReadValue x;
     if (!ReadNumberTextValue(typed, x)) return {ConvertStatus::BadNumber, {}};
-    if (!hasCell) return {ConvertStatus::NoCell, {}};
-    if (from == to) return {ConvertStatus::Converted, typedText};
-    if (category == kTemperatureCategory) {
-        long double value;
-        try {
-            value = ConvertTemperature(x.Value(), static_cast<TemperatureUnit>(from), static_cast<TemperatureUnit>(to));
-        } catch (const EOverflow&) {
-            return {ConvertStatus::Overflow, {}};
+    switch (cell.kind) {
+        case Cell::Kind::None:
+            return {ConvertStatus::NoCell, {}};
+        case Cell::Kind::Identity:
+            return {ConvertStatus::Converted, typedText};
+        case Cell::Kind::Formula: {
+            long double value;
+            try {
+                value = cell.formula(x.Value(), from, to);
+            } catch (const EOverflow&) {
+                return {ConvertStatus::Overflow, {}};
+            }
+            return {ConvertStatus::Converted, {buffer, FormatGeneralInto(value, kFormulaPrecision, buffer)}};
         }
-        return {ConvertStatus::Converted, {buffer, FormatGeneralInto(value, kTemperaturePrecision, buffer)}};
+        case Cell::Kind::Factor:
+            break;
     }
-    if (table == nullptr) return {ConvertStatus::NoCell, {}};
-    const std::optional<std::size_t> length = FormatProduct(x, table->FactorAt(from, to), buffer);
+    const std::optional<std::size_t> length = FormatProduct(x, *cell.factor, buffer);
     if (!length) return {ConvertStatus::Overflow, {}};
     return {ConvertStatus::Converted, {buffer, *length}};
 }

@@ -18,12 +18,8 @@ struct FactorTable {
     int unitCount;
     std::span<const long double> cells;
 
-    long double Factor(int from, int to) const { return FactorAt(from, to); }
+    // By reference, so that a caller reads the factor's bits from the table.
     const long double& FactorAt(int from, int to) const { return cells[static_cast<std::size_t>(from * unitCount + to)]; }
 };
-
-// The table of a category, or nullptr where the category has none
-// (Temperature, which converts by formulas, or an index out of range).
-const FactorTable* FactorTableFor(int category);
 
 }  // namespace quantivo

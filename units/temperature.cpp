@@ -36,4 +36,8 @@ long double ConvertTemperature(long double x, TemperatureUnit from, TemperatureU
     return x;
 }
 
+long double ConvertTemperatureByIndex(long double x, int from, int to) {
+    return ConvertTemperature(x, static_cast<TemperatureUnit>(from), static_cast<TemperatureUnit>(to));
+}
+
 }  // namespace quantivo

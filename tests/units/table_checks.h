@@ -94,9 +94,9 @@ inline void ExpectListed(const ListedFactor& c) {
     SCOPED_TRACE(::testing::Message() << c.category << ": " << c.from << " -> " << c.to);
     const Cell cell = FindCell(c.category, c.from, c.to);
     ASSERT_TRUE(cell.Found()) << "no such category or unit";
-    const FactorTable* table = FactorTableFor(cell.category);
+    const FactorTable* table = Categories()[static_cast<std::size_t>(cell.category)].factors;
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(HexFloat(table->Factor(cell.from, cell.to)), HexFloat(c.listed));
+    EXPECT_EQ(HexFloat(table->FactorAt(cell.from, cell.to)), HexFloat(c.listed));
     EXPECT_EQ(ConvertText(cell.category, cell.from, cell.to, "1"),
               (ConvertOutcome{ConvertOutcome::Kind::Converted, c.shownForOne}));
 }
@@ -110,12 +110,12 @@ inline void ExpectReciprocalOfReverse(std::string_view category, std::string_vie
     SCOPED_TRACE(::testing::Message() << category << ": " << from << " -> " << to << " = 1/" << reverseFactor);
     const Cell cell = FindCell(category, from, to);
     ASSERT_TRUE(cell.Found()) << "no such category or unit";
-    const FactorTable* table = FactorTableFor(cell.category);
+    const FactorTable* table = Categories()[static_cast<std::size_t>(cell.category)].factors;
     ASSERT_NE(table, nullptr);
     volatile long double x = reverseFactor;
     const long double reciprocal = 1.0L / x;
-    EXPECT_EQ(HexFloat(table->Factor(cell.to, cell.from)), HexFloat(reverseFactor));
-    EXPECT_EQ(HexFloat(table->Factor(cell.from, cell.to)), HexFloat(reciprocal));
+    EXPECT_EQ(HexFloat(table->FactorAt(cell.to, cell.from)), HexFloat(reverseFactor));
+    EXPECT_EQ(HexFloat(table->FactorAt(cell.from, cell.to)), HexFloat(reciprocal));
 }
 
 // Results are written with the full stop in every table test.

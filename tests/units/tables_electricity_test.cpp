@@ -82,7 +82,7 @@ TEST_F(ElectricityTableTest, ElectrostaticCellsCarryOneOfFourMantissas) {
     const auto expectOneOfTheFour = [&](const char* category, const char* from, const char* to) {
         const Cell cell = FindCell(category, from, to);
         ASSERT_TRUE(cell.Found()) << category << ": " << from << " -> " << to;
-        const long double factor = FactorTableFor(cell.category)->Factor(cell.from, cell.to);
+        const long double factor = Categories()[static_cast<std::size_t>(cell.category)].factors->FactorAt(cell.from, cell.to);
         ASSERT_GT(factor, 0.0L) << category << ": " << from << " -> " << to;
         const int power = static_cast<int>(std::floor(std::log10(factor)));
         bool matched = false;

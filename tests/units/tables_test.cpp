@@ -24,11 +24,13 @@ TEST(FactorTableTest, EveryCategoryButTemperatureHasAFullSquareTable) {
     const auto categories = Categories();
     for (int c = 0; c < kCategoryCount; ++c) {
         const Category& category = categories[static_cast<std::size_t>(c)];
-        const FactorTable* table = FactorTableFor(c);
+        const FactorTable* table = category.factors;
         if (category.name == "Temperature") {
             EXPECT_EQ(table, nullptr) << "Temperature converts by formulas";
+            EXPECT_NE(category.formula, nullptr) << "Temperature converts by formulas";
             continue;
         }
+        EXPECT_EQ(category.formula, nullptr) << category.name << " has a table and formulas";
         if (table == nullptr) {
             ADD_FAILURE() << category.name << " has no table";
             continue;
@@ -41,7 +43,7 @@ TEST(FactorTableTest, EveryCategoryButTemperatureHasAFullSquareTable) {
         }
         for (int from = 0; from < n; ++from) {
             for (int to = 0; to < n; ++to) {
-                const long double cell = table->Factor(from, to);
+                const long double cell = table->FactorAt(from, to);
                 if (from == to) {
                     EXPECT_TRUE(std::isnan(cell)) << category.name << " " << from << ": diagonal holds " << cell;
                 } else {
@@ -51,8 +53,9 @@ TEST(FactorTableTest, EveryCategoryButTemperatureHasAFullSquareTable) {
             }
         }
     }
-    EXPECT_EQ(FactorTableFor(-1), nullptr);
-    EXPECT_EQ(FactorTableFor(kCategoryCount), nullptr);
+    // No category beyond the list, where a table would be looked for.
+    EXPECT_EQ(ConvertText(-1, 0, 1, "1").kind, ConvertOutcome::Kind::NoCell);
+    EXPECT_EQ(ConvertText(kCategoryCount, 0, 1, "1").kind, ConvertOutcome::Kind::NoCell);
 }
 
 // Volumes in cubes of a tenth of a millimetre (1e-12 cubic metre), in which
@@ -124,7 +127,7 @@ TEST(VolumeTableTest, FourDigitHelperRoundsHalvesUp) {
 TEST(VolumeTableTest, EachCellIsTheTrueRatioRoundedToFourDigits) {
     const Cell volume = FindCell("Volume", "Cubic meter", "Cubic cm");
     ASSERT_TRUE(volume.Found());
-    const FactorTable* table = FactorTableFor(volume.category);
+    const FactorTable* table = Categories()[static_cast<std::size_t>(volume.category)].factors;
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->unitCount, 8);
     for (const Definition& from : kVolumeUnits) {
@@ -133,7 +136,7 @@ TEST(VolumeTableTest, EachCellIsTheTrueRatioRoundedToFourDigits) {
             ASSERT_TRUE(f >= 0 && t >= 0) << from.unit << " -> " << to.unit;
             if (f == t) continue;
             const std::string expected = FourSignificantDigits(from.volume, to.volume);
-            const long double cell = table->Factor(f, t);
+            const long double cell = table->FactorAt(f, t);
             // strtold rounds correctly, so this is the decimal's extended value to the last bit,
             // which 18 printed digits could not tell from its neighbours.
             EXPECT_EQ(HexFloat(cell), HexFloat(NearestExtended(expected)))
