@@ -17,8 +17,7 @@
 #include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "number/format_number.h"
-#include "number/read_number.h"
+#include "number/number.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "bench/sweep_table.h"
 #include "units/convert.h"
 #include "number/decimal_separator.h"
-#include "number/read_number.h"
+#include "number/number.h"
 
 namespace {
 

@@ -193,7 +193,7 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Sink& out) {
     // lines instead of in every read. Every line lies in the read buffer,
     // which has room to spare behind its end.
     const ConvertedText converted =
-        ConvertPaddedTextIntoLeavingFlags(indices[0], indices[1], indices[2], line, buffer);
+        ConvertTextInto(indices[0], indices[1], indices[2], PaddedText{line}, buffer, PendingFlags::Leave);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
             std::memcpy(answer, kPrefix.data(), kPrefix.size());

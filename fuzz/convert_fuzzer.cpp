@@ -8,7 +8,7 @@
 #include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "number/read_number.h"
+#include "number/number.h"
 #include "fuzz/fuzz_separator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

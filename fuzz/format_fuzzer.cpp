@@ -11,7 +11,7 @@
 
 #include "number/decimal_separator.h"
 #include "number/kernels/extended_bits.h"
-#include "number/format_number.h"
+#include "number/number.h"
 #include "fuzz/fuzz_separator.h"
 
 namespace {

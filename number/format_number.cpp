@@ -1,4 +1,4 @@
-#include "number/format_number.h"
+#include "number/number.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,9 @@
 #include "number/decimal_form.h"
 #include "number/decimal_separator.h"
 #include "number/kernels/exponent4_text.h"
+#include "number/kernels/checked_arithmetic.h"
 #include "number/kernels/extended_bits.h"
+#include "number/kernels/fpu_scope.h"
 
 namespace quantivo {
 namespace {
@@ -120,6 +122,15 @@ std::size_t FormatExponent4Into(EighteenDigits scaled, bool negative, char* out)
     return WriteExponent4Text(kept, scaled.exponent - 1, negative, DecimalSeparator(), out);
 }
 
+// The exponent format of a normal value given as its sign and exact magnitude.
+std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out) {
+    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
+    if (precision == 4) return FormatExponent4Into(ToEighteenDigits(magnitude), negative, out);
+    return WriteExponentForm(ToDecimalForm(magnitude, negative, precision), precision, out);
+}
+
+constexpr int kProductPrecision = 4;
+
 }  // namespace
 
 std::size_t FormatExponentInto(long double value, int precision, char* out) {
@@ -132,15 +143,26 @@ std::size_t FormatExponentInto(long double value, int precision, char* out) {
     return WriteExponentForm(ToDecimalForm(value, precision), precision, out);
 }
 
-std::size_t FormatExponentInto(ExactExtended magnitude, bool negative, int precision, char* out) {
-    precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
-    if (precision == 4) return FormatExponent4Into(ToEighteenDigits(magnitude), negative, out);
-    return WriteExponentForm(ToDecimalForm(magnitude, negative, precision), precision, out);
-}
-
 std::size_t FormatGeneralInto(long double value, int precision, char* out) {
     precision = std::clamp(precision, kMinPrecision, kMaxPrecision);
     return WriteGeneralForm(ToDecimalForm(value, precision), precision, out);
+}
+
+std::optional<std::size_t> FormatProductInto(const ReadValue& x, const long double& k, char* out) {
+    // Normal operands and product under the usual control word are worked
+    // out in integers, which leaves no status flag for the next read to clear.
+    if (x.isNormal && RoundsToNearestExtended()) {
+        const ExtendedBits bits = ExtendedBits::Of(k);
+        if (const std::optional<ExactExtended> factor = ExactExtended::Of(bits)) {
+            const ExactExtended product = MultiplyExactly(x.magnitude, *factor);
+            if (product.IsNormal()) return FormatExponentInto(product, x.negative != bits.negative, kProductPrecision, out);
+        }
+    }
+    try {
+        return FormatExponentInto(CheckedMultiply(x.Value(), k), kProductPrecision, out);
+    } catch (const EOverflow&) {
+        return std::nullopt;
+    }
 }
 
 std::string FormatExponent(long double value, int precision) {

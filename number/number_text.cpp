@@ -138,8 +138,8 @@ bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) 
     return Parse<false>(text, separator, parsed);
 }
 
-bool ParsePaddedNumberText(std::string_view text, char separator, NumberText& parsed) {
-    return Parse<true>(text, separator, parsed);
+bool ParseNumberText(PaddedText text, char separator, NumberText& parsed) {
+    return Parse<true>(text.text, separator, parsed);
 }
 
 }  // namespace quantivo

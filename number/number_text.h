@@ -28,13 +28,17 @@ struct NumberText {
 // 4999, blanks. False when the text is refused.
 bool ParseNumberText(std::string_view text, char separator, NumberText& parsed);
 
-// How many readable bytes, of any value, ParsePaddedNumberText needs behind
-// the end of its text.
+// How many readable bytes, of any value, a PaddedText has behind its end.
 inline constexpr std::size_t kNumberTextPadding = 8;
 
-// The same for a text followed in memory by kNumberTextPadding readable
-// bytes, as a line inside a larger buffer is: its digits are then read
-// eight at a time.
-bool ParsePaddedNumberText(std::string_view text, char separator, NumberText& parsed);
+// A text followed in memory by kNumberTextPadding readable bytes of any
+// value, as a line inside a larger buffer is: its digits can be read eight
+// at a time.
+struct PaddedText {
+    std::string_view text;
+};
+
+// The same grammar for a padded text, eight digits at a time.
+bool ParseNumberText(PaddedText text, char separator, NumberText& parsed);
 
 }  // namespace quantivo

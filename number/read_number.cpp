@@ -1,4 +1,4 @@
-#include "number/read_number.h"
+#include "number/number.h"
 
 #include <cstdint>
 #include <string>
@@ -62,8 +62,7 @@ bool ValueExactly(const NumberText& parsed, ReadValue& out) {
     return true;
 }
 
-}  // namespace
-
+// As TryReadNumber, into `value`; false when the text is refused.
 bool ReadNumberValue(std::string_view text, ReadValue& value) {
     // Every return leaves the caller's status flags clear, a refusal by the
     // grammar and the integer steps included.
@@ -71,6 +70,8 @@ bool ReadNumberValue(std::string_view text, ReadValue& value) {
     NumberText parsed;
     return ParseNumberText(text, DecimalSeparator(), parsed) && ReadNumberTextValue(parsed, value);
 }
+
+}  // namespace
 
 bool ReadNumberTextValue(const NumberText& parsed, ReadValue& value) {
     if (ValueExactly(parsed, value)) return true;

@@ -3,55 +3,30 @@
 #include <optional>
 
 #include "units/cell.h"
-#include "number/kernels/checked_arithmetic.h"
-#include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "number/kernels/exact_extended.h"
-#include "number/format_number.h"
-#include "number/kernels/fpu_scope.h"
-#include "number/number_text.h"
-#include "number/kernels/quick_product.h"
-#include "number/read_number.h"
+#include "number/number.h"
 
 namespace quantivo {
 namespace {
 
-constexpr int kFactorPrecision = 4;
 constexpr int kFormulaPrecision = 15;  // the temperature formulas
 static_assert(kConvertBufferSize >= kMaxFormattedLength);
 
-// x x k formatted with four digits; nothing when the product overflows.
-// Normal operands and product under the usual control word are worked out
-// in integers, which leaves no status flag for the next read to clear.
-// The factor is taken by reference so that its bits are read from its table.
-std::optional<std::size_t> FormatProduct(const ReadValue& x, const long double& k, char* out) {
-    if (x.isNormal && RoundsToNearestExtended()) {
-        const ExtendedBits bits = ExtendedBits::Of(k);
-        if (const std::optional<ExactExtended> factor = ExactExtended::Of(bits)) {
-            const ExactExtended product = MultiplyExactly(x.magnitude, *factor);
-            if (product.IsNormal()) return FormatExponentInto(product, x.negative != bits.negative, kFactorPrecision, out);
-        }
-    }
-    try {
-        return FormatExponentInto(CheckedMultiply(x.Value(), k), kFactorPrecision, out);
-    } catch (const EOverflow&) {
-        return std::nullopt;
-    }
-}
+std::string_view TextOf(std::string_view text) { return text; }
+std::string_view TextOf(PaddedText text) { return text.text; }
 
-// The conversions into a buffer. For many texts in a row (`batch`), the
-// flags are left pending and the texts are padded.
-template <bool batch>
-ConvertedText Convert(int category, int from, int to, std::string_view typedText, char* buffer) {
+// The conversions into a buffer, for a plain or a padded text, and with
+// the pending flags cleared or left.
+template <typename Text>
+ConvertedText Convert(int category, int from, int to, Text text, char* buffer, PendingFlags flags) {
+    const std::string_view typedText = TextOf(text);
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
-    if (!batch) ClearFloatingPointFlags();
+    if (flags == PendingFlags::Clear) ClearFloatingPointFlags();
     NumberText typed;
-    const bool parsed = batch ? ParsePaddedNumberText(typedText, DecimalSeparator(), typed)
-                              : ParseNumberText(typedText, DecimalSeparator(), typed);
-    if (!parsed) return {ConvertStatus::BadNumber, {}};
+    if (!ParseNumberText(text, DecimalSeparator(), typed)) return {ConvertStatus::BadNumber, {}};
     const CellRule cell = FindCellRule(category, from, to);
-    if (cell.kind == Cell::Kind::Factor && RoundsToNearestExtended()) {
-        if (const std::size_t length = FormatProductQuickly(typed, *cell.factor, buffer); length != 0)
+    if (cell.kind == Cell::Kind::Factor) {
+        if (const std::size_t length = FormatProductOfTextInto(typed, *cell.factor, buffer); length != 0)
             return {ConvertStatus::Converted, {buffer, length}};
     }
 
@@ -76,7 +51,7 @@ ConvertedText Convert(int category, int from, int to, std::string_view typedText
         case Cell::Kind::Factor:
             break;
     }
-    const std::optional<std::size_t> length = FormatProduct(x, *cell.factor, buffer);
+    const std::optional<std::size_t> length = FormatProductInto(x, *cell.factor, buffer);
     if (!length) return {ConvertStatus::Overflow, {}};
     return {ConvertStatus::Converted, {buffer, *length}};
 }
@@ -84,12 +59,16 @@ ConvertedText Convert(int category, int from, int to, std::string_view typedText
 }  // namespace
 
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer) {
-    return Convert<false>(category, from, to, typedText, buffer);
+    return Convert(category, from, to, typedText, buffer, PendingFlags::Clear);
 }
 
-ConvertedText ConvertPaddedTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
-                                                char* buffer) {
-    return Convert<true>(category, from, to, typedText, buffer);
+ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer,
+                              PendingFlags flags) {
+    return Convert(category, from, to, typedText, buffer, flags);
+}
+
+ConvertedText ConvertTextInto(int category, int from, int to, PaddedText typedText, char* buffer, PendingFlags flags) {
+    return Convert(category, from, to, typedText, buffer, flags);
 }
 
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText) {

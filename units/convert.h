@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "number/number.h"
+
 namespace quantivo {
 
 // What one Convert press comes to, before any window shows it.
@@ -38,13 +40,18 @@ inline constexpr std::size_t kConvertBufferSize = 32;
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText,
                               char* buffer);
 
-// The same for converting many texts in a row, each followed in memory by
-// kNumberTextPadding readable bytes of any value (see
-// ParsePaddedNumberText), as lines inside a read buffer are. x87 status
-// flags pending from before the call may stay pending (see
-// ReadNumberTextValue): one ClearFloatingPointFlags after them all clears
-// them.
-ConvertedText ConvertPaddedTextIntoLeavingFlags(int category, int from, int to, std::string_view typedText,
-                                                char* buffer);
+// What a conversion does with the x87 status flags pending when it begins:
+// clear them, or leave them pending (see ReadNumberTextValue), for a caller
+// that converts many texts in a row and clears them once after them all
+// with ClearFloatingPointFlags.
+enum class PendingFlags { Clear, Leave };
+
+// The same for a text with readable bytes behind it (PaddedText, as lines
+// inside a read buffer are), whose digits are read eight at a time; and,
+// for either text, with the pending flags left as they are.
+ConvertedText ConvertTextInto(int category, int from, int to, PaddedText typedText, char* buffer,
+                              PendingFlags flags = PendingFlags::Clear);
+ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer,
+                              PendingFlags flags);
 
 }  // namespace quantivo

@@ -6,6 +6,8 @@
 
 #include "number/decimal_separator.h"
 #include "number/kernels/exact_extended.h"
+#include "number/kernels/fpu_scope.h"
+#include "number/number.h"
 #include "number/kernels/extended_bits.h"
 #include "number/kernels/exponent4_text.h"
 #include "number/kernels/powers_of_ten/decimal_exponent.h"
@@ -88,6 +90,11 @@ std::size_t FormatProductQuickly(const NumberText& typed, const long double& fac
     if (past < kMargin || past > kTenTo14 - kMargin) return 0;
     return WriteExponent4Text(kept, static_cast<int>(exponent - 1), typed.negative != bits.negative, DecimalSeparator(),
                               out);
+}
+
+std::size_t FormatProductOfTextInto(const NumberText& typed, const long double& factor, char* out) {
+    if (!RoundsToNearestExtended()) return 0;
+    return FormatProductQuickly(typed, factor, out);
 }
 
 }  // namespace quantivo

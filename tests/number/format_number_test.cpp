@@ -9,7 +9,7 @@
 
 #include "number/decimal_separator.h"
 #include "number/kernels/extended_bits.h"
-#include "number/format_number.h"
+#include "number/number.h"
 #include "testing/hex_float.h"
 
 namespace quantivo {

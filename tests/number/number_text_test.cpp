@@ -31,7 +31,7 @@ Parts PartsOf(std::string_view text, bool padded, char separator = '.') {
     buffer.append(kNumberTextPadding, '7');
     const std::string_view inBuffer(buffer.data(), text.size());
     NumberText parsed;
-    const bool accepted = padded ? ParsePaddedNumberText(inBuffer, separator, parsed)
+    const bool accepted = padded ? ParseNumberText(PaddedText{inBuffer}, separator, parsed)
                                  : ParseNumberText(inBuffer, separator, parsed);
     if (!accepted) return {};
     return {true,

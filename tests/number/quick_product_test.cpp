@@ -10,10 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "number/format_number.h"
+#include "number/number.h"
 #include "number/number_text.h"
 #include "number/kernels/quick_product.h"
-#include "number/read_number.h"
 
 namespace quantivo {
 namespace {

@@ -10,7 +10,7 @@
 #include "number/decimal_separator.h"
 #include "number/errors.h"
 #include "number/kernels/fpu_scope.h"
-#include "number/read_number.h"
+#include "number/number.h"
 #include "testing/hex_float.h"
 
 namespace quantivo {

@@ -148,8 +148,9 @@ TEST_F(ConvertTest, TheBatchFormChangesNoOutcome) {
         const ConvertedText a = ConvertTextInto(c.category, c.from, c.to, c.text, expected);
         std::string padded(c.text);
         padded.append(kNumberTextPadding, '7');
-        const ConvertedText b = ConvertPaddedTextIntoLeavingFlags(c.category, c.from, c.to,
-                                                                  std::string_view(padded.data(), c.text.size()), got);
+        const ConvertedText b = ConvertTextInto(c.category, c.from, c.to,
+                                                PaddedText{std::string_view(padded.data(), c.text.size())}, got,
+                                                PendingFlags::Leave);
         EXPECT_EQ(a.status, b.status) << c.text;
         EXPECT_EQ(a.text, b.text) << c.text;
     }
