@@ -1,15 +1,31 @@
 # Set-up, build and tests on a Debian 12 machine. `make run` and `make test`
-# install whatever is missing first.
+# install whatever is missing first, each from its own package lists in
+# scripts/packages/.
 
-.PHONY: all deps build test run package clean
+.PHONY: all deps deps-program program build test run package reproducible-check screenshot clean
 
 all: build
 
+install_lists = @bash scripts/install-deps.sh
+# The program, and a virtual display where there is none to start it in.
+PROGRAM_LISTS = engine desktop run $(if $(DISPLAY)$(WAYLAND_DISPLAY),,headless)
+
+deps-program:
+	$(install_lists) $(PROGRAM_LISTS)
+
+# With no list named, all that the tests run, the MPFR model's sample too.
 deps:
-	@bash scripts/install-deps.sh
+	$(install_lists)
+
+# The program alone: a first build/ made here leaves the tests out, so
+# that running needs none of their packages; `make test` turns them on,
+# and they stay on.
+program: deps-program
+	cmake --preset default $(if $(wildcard build/CMakeCache.txt),,-DQUANTIVO_BUILD_TESTS=OFF)
+	cmake --build --preset default
 
 build: deps
-	cmake --preset default
+	cmake --preset default -DQUANTIVO_BUILD_TESTS=ON
 	cmake --build --preset default
 
 test: build
@@ -32,7 +48,7 @@ equivalence: build
 	@test -n "$(OLD)" || { echo "Give the other converter: make equivalence OLD=path/to/quantivo-convert"; exit 2; }
 	python3 verify/batch_equivalence.py $(OLD) ./build/cli/quantivo-convert --lines $(EQUIVALENCE_LINES)
 
-run: build
+run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display is set. Start the program in a virtual one with:"; \
 	  echo "  xvfb-run -a ./build/app/quantivo"; \
@@ -46,7 +62,7 @@ run: build
 # benchmarks and prints one table.
 .PHONY: bench bench-deps
 bench-deps:
-	@bash scripts/install-bench-deps.sh
+	$(install_lists) engine desktop run headless bench
 
 bench: bench-deps
 	cmake --preset bench
@@ -65,7 +81,8 @@ bench-long: bench-deps deps
 # of its corpus in build-fuzz/corpus/; fuzz-smoke is the short run for CI.
 FUZZ_SECONDS ?= 600
 .PHONY: fuzz fuzz-smoke fuzz-build
-fuzz-build: deps
+fuzz-build:
+	$(install_lists) engine fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 
@@ -90,13 +107,31 @@ test-sanitize: deps
 # with third-party reports suppressed in tests/memcheck/valgrind.supp.
 .PHONY: test-memcheck
 test-memcheck: build
+	$(install_lists) memcheck
 	@bash tests/memcheck/run_memcheck.sh build
 
-# The Debian package, built in Release: build-release/quantivo_*.deb
-package: deps
-	cmake --preset release
-	cmake --build --preset release
-	cd build-release && cpack -G DEB
+# The Debian package from debian/, built from a copy of the tracked files
+# (so that dpkg-buildpackage writes beside that copy, not beside this
+# tree), then checked with lintian: build-deb/quantivo_*.deb
+.PHONY: package-deps
+package-deps:
+	$(install_lists) engine desktop package
+
+package: package-deps
+	@bash scripts/build-deb.sh build-deb
+	lintian --pedantic -I -E --fail-on error,warning build-deb/quantivo_*.changes
+
+# Two package builds of this tree, in different folders, at different
+# times, umasks and time zones, which must give the same bytes.
+reproducible-check: package-deps
+	@bash scripts/reproducible-check.sh build-reproducible
+
+# The metainfo's screenshot, data/screenshots/main-window.png, taken anew
+# from the program in a private X server.
+screenshot: program
+	$(install_lists) headless screenshot
+	@bash packaging/take-screenshot.sh build/app/quantivo data/screenshots/main-window.png
 
 clean:
-	rm -rf build build-debug build-release build-fuzz build-sanitize build-bench
+	rm -rf build build-engine build-debug build-release build-fuzz build-sanitize build-bench \
+	  build-deb build-reproducible

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+
+#include "number/decimal_separator.h"
 
 namespace quantivo::cli {
 namespace {
@@ -110,11 +111,5 @@ private:
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string_view>& args) { return Parser(args).Parse(); }
-
-bool IsUsableSeparator(std::string_view text) {
-    if (text.size() != 1) return false;
-    const char c = text[0];
-    return std::strchr("0123456789+-eE \t\r\n", c) == nullptr && c != '\0';
-}
 
 }  // namespace quantivo::cli

@@ -29,9 +29,4 @@ struct ParsedArguments {
 
 ParsedArguments ParseArguments(const std::vector<std::string_view>& args);
 
-// The separator must leave the number grammar and the batch format
-// unambiguous: one character, no digit, sign, exponent letter, blank or
-// line character.
-bool IsUsableSeparator(std::string_view text);
-
 }  // namespace quantivo::cli

@@ -1,8 +1,13 @@
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <new>
+#include <span>
 
 #include "cli/batch_names.h"
 #include "cli/unit_lookup.h"
@@ -14,67 +19,112 @@
 namespace quantivo::cli {
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 20;
-constexpr std::size_t kOutputCapacity = 1 << 20;
 // Readable bytes behind the read buffer's capacity, so that a line at its
 // very end can still be read in whole words.
 constexpr std::size_t kLinePadding = 16;
 static_assert(kLinePadding >= kNumberTextPadding);
 
-std::string_view StatusName(ConvertStatus status) {
+constexpr std::string_view kConvertedPrefix = "Converted\t";
+// The longest answer formatted in place (see ConvertLine).
+constexpr std::size_t kLongestFormattedAnswer = kConvertedPrefix.size() + kConvertBufferSize + 1;
+constexpr std::string_view kTooLongAnswer = "Error\tline too long to hold in memory\n";
+
+std::string_view StatusLine(ConvertStatus status) {
     switch (status) {
         case ConvertStatus::EmptyText:
-            return "EmptyText";
+            return "EmptyText\n";
         case ConvertStatus::BadNumber:
-            return "BadNumber";
+            return "BadNumber\n";
         case ConvertStatus::NoCell:
-            return "NoCell";
+            return "NoCell\n";
         case ConvertStatus::Converted:
-            return "Converted";
+            return "Converted\n";
         case ConvertStatus::Overflow:
-            return "EOverflow";
+            return "EOverflow\n";
     }
-    return "Error";
+    return "Error\n";
 }
 
-// Answer lines collected in one block and written in large pieces.
+// Answer lines collected in one block and handed to the sink in large
+// pieces that always end at a line end: every answer goes in whole, by one
+// Reserve and Commit or one Append. After the first failed write nothing
+// more is written.
 class Output {
 public:
-    explicit Output(std::FILE* file) : file_(file), data_(new char[kOutputCapacity]) {}
+    Output(ByteSink& sink, std::size_t capacity)
+        : sink_(sink), capacity_(std::max(capacity, kLongestFormattedAnswer)), data_(new char[capacity_]) {}
 
     // Room for `size` characters at the end, to be taken with Commit.
     char* Reserve(std::size_t size) {
-        if (kOutputCapacity - size_ < size) Flush();
+        if (capacity_ - size_ < size) Flush();
         return data_.get() + size_;
     }
     void Commit(std::size_t size) { size_ += size; }
 
-    void Append(std::string_view text) {
-        if (kOutputCapacity - size_ < text.size()) {
+    void Append(std::string_view line) { Append({line}); }
+    // One answer line in pieces.
+    void Append(std::initializer_list<std::string_view> pieces) {
+        std::size_t total = 0;
+        for (const std::string_view piece : pieces) total += piece.size();
+        if (capacity_ - size_ < total) {
             Flush();
-            if (text.size() > kOutputCapacity) {  // a very long typed text, as it is
-                Write(text.data(), text.size());
+            if (total > capacity_) {  // a very long typed text, as it is
+                Write(std::span(pieces.begin(), pieces.size()));
                 return;
             }
         }
-        std::memcpy(data_.get() + size_, text.data(), text.size());
-        size_ += text.size();
+        for (const std::string_view piece : pieces) {
+            std::memcpy(data_.get() + size_, piece.data(), piece.size());
+            size_ += piece.size();
+        }
     }
+
+    bool Empty() const { return size_ == 0; }
+    // False once a write has failed.
     bool Flush() {
-        Write(data_.get(), size_);
+        const std::string_view block(data_.get(), size_);
         size_ = 0;
-        return ok_;
+        if (!block.empty()) Write(std::span(&block, 1));
+        return error_ == 0;
+    }
+    int Error() const { return error_; }
+
+private:
+    void Write(std::span<const std::string_view> pieces) {
+        if (error_ == 0 && !sink_.Write(pieces)) error_ = errno != 0 ? errno : EIO;
+    }
+
+    ByteSink& sink_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    int error_ = 0;
+};
+
+// The read buffer: room for the unfinished line of the last read and the
+// next read behind it, and kLinePadding readable bytes behind its capacity.
+class ReadBuffer {
+public:
+    explicit ReadBuffer(std::size_t capacity) : capacity_(capacity), data_(new char[capacity + kLinePadding]) {}
+
+    char* Data() { return data_.get(); }
+    std::size_t Capacity() const { return capacity_; }
+
+    // Doubles the capacity, keeping the first `kept` bytes; false when
+    // memory runs out, the buffer then as it was.
+    bool Grow(std::size_t kept) {
+        if (capacity_ > (SIZE_MAX - kLinePadding) / 2) return false;
+        std::unique_ptr<char[]> larger(new (std::nothrow) char[capacity_ * 2 + kLinePadding]);
+        if (!larger) return false;
+        std::memcpy(larger.get(), data_.get(), kept);
+        data_ = std::move(larger);
+        capacity_ *= 2;
+        return true;
     }
 
 private:
-    void Write(const char* data, std::size_t size) {
-        if (size != 0 && std::fwrite(data, 1, size, file_) != size) ok_ = false;
-    }
-
-    std::FILE* file_;
+    std::size_t capacity_;
     std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0;
-    bool ok_ = true;
 };
 
 // An index field: up to nine plain digits directly, anything else as
@@ -160,9 +210,12 @@ private:
     std::array<int, 3> indices_{};
 };
 
-template <typename Sink>
-void ConvertLine(std::string_view line, PlainIndices& plain, Sink& out) {
-    static constexpr std::array<std::string_view, 3> kFieldNames = {"category", "from", "to"};
+void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
+    static constexpr std::array<std::string_view, 3> kIndexErrors = {
+        "Error\tcategory index is not an integer\n",
+        "Error\tfrom index is not an integer\n",
+        "Error\tto index is not an integer\n",
+    };
     std::array<int, 3> indices{};
     if (!plain.Take(line, indices)) {
         for (std::size_t field = 0; field < indices.size(); ++field) {
@@ -175,9 +228,7 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Sink& out) {
             }
             const std::string_view text = line.substr(0, tab);
             if (!ReadIndex(text, indices[field]) && !ReadNamedField(field, text, indices)) {
-                out.Append("Error\t");
-                out.Append(kFieldNames[field]);
-                out.Append(" index is not an integer\n");
+                out.Append(kIndexErrors[field]);
                 return;
             }
             line.remove_prefix(tab + 1);
@@ -185,9 +236,8 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Sink& out) {
     }
 
     // The result is formatted straight into the output, behind its name.
-    constexpr std::string_view kPrefix = "Converted\t";
-    char* answer = out.Reserve(kPrefix.size() + kConvertBufferSize + 1);
-    char* buffer = answer + kPrefix.size();
+    char* answer = out.Reserve(kLongestFormattedAnswer);
+    char* buffer = answer + kConvertedPrefix.size();
     // Nothing here reads or relies on the x87 status flags between lines
     // (every exception stays masked), so they are cleared once after the
     // lines instead of in every read. Every line lies in the read buffer,
@@ -196,70 +246,120 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Sink& out) {
         ConvertTextInto(indices[0], indices[1], indices[2], PaddedText{line}, buffer, PendingFlags::Leave);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
-            std::memcpy(answer, kPrefix.data(), kPrefix.size());
-            answer[kPrefix.size() + converted.text.size()] = '\n';
-            out.Commit(kPrefix.size() + converted.text.size() + 1);
+            std::memcpy(answer, kConvertedPrefix.data(), kConvertedPrefix.size());
+            answer[kConvertedPrefix.size() + converted.text.size()] = '\n';
+            out.Commit(kConvertedPrefix.size() + converted.text.size() + 1);
         } else {  // an identity cell's typed text
-            out.Append(kPrefix);
-            out.Append(converted.text);
-            out.Append("\n");
+            out.Append({kConvertedPrefix, converted.text, "\n"});
         }
         return;
     }
-    out.Append(StatusName(converted.status));
-    out.Append("\n");
+    out.Append(StatusLine(converted.status));
 }
+
+// Answers one line that lies in the read buffer, without its line end.
+void AnswerLine(std::string_view line, std::size_t longestLine, PlainIndices& plain, Output& out) {
+    if (line.size() > longestLine) {
+        out.Append(kTooLongAnswer);
+        return;
+    }
+    ConvertLine(line, plain, out);
+}
+
+// The x87 status flags that the lines left pending, cleared on every way out.
+struct PendingFlagsClearer {
+    ~PendingFlagsClearer() { ClearFloatingPointFlags(); }
+};
 
 }  // namespace
 
-bool RunBatch(std::FILE* in, std::FILE* out) {
-    // The unfinished line of a chunk is moved to the front, and the next
-    // chunk read behind it; a line longer than the buffer grows it. Behind
-    // the capacity, zeros that the reading of a line may look at.
-    std::size_t capacity = kReadChunk;
-    std::unique_ptr<char[]> buffer(new char[capacity + kLinePadding]());
+BatchResult RunBatch(ByteSource& in, ByteSink& sink, const BatchSizes& sizes) {
+    const std::size_t chunk = std::max<std::size_t>(sizes.readChunk, 2);
+    const std::size_t longestLine = sizes.longestLine;
+    // The unfinished line of a read is moved to the front, and the next
+    // read goes behind it; a line that leaves less than half a chunk of
+    // room grows the buffer. A line that cannot be held is answered as such
+    // and its bytes are dropped up to its line feed.
+    ReadBuffer buffer(chunk);
     std::size_t kept = 0;
-    Output output(out);
+    bool dropping = false;
+    Output output(sink, sizes.outputCapacity);
     PlainIndices plain;
+    const PendingFlagsClearer clearer;
+    const auto writeFailure = [&] { return BatchResult{BatchResult::Failure::Write, output.Error()}; };
 
     for (;;) {
-        if (capacity - kept < kReadChunk / 2) {
-            std::unique_ptr<char[]> larger(new char[capacity * 2 + kLinePadding]());
-            std::memcpy(larger.get(), buffer.get(), kept);
-            buffer = std::move(larger);
-            capacity *= 2;
+        if (buffer.Capacity() - kept < chunk / 2) {
+            // The earlier answers go out before memory is asked for, so
+            // that running out of it loses none.
+            if (!output.Flush()) return writeFailure();
+            if (!buffer.Grow(kept)) {
+                output.Append(kTooLongAnswer);
+                dropping = true;
+                kept = 0;
+            }
         }
-        const std::size_t got = std::fread(buffer.get() + kept, 1, capacity - kept, in);
+        // Answers go out before a read that would wait, so that a reader
+        // who sends a line and waits gets its answer.
+        if (!output.Empty() && !in.Ready() && !output.Flush()) return writeFailure();
+
+        char* const data = buffer.Data();
+        const std::ptrdiff_t got = in.Read(data + kept, buffer.Capacity() - kept);
+        if (got < 0) {
+            const int error = errno;
+            if (!output.Flush()) return writeFailure();
+            return {BatchResult::Failure::Read, error};
+        }
         const bool atEnd = got == 0;
-        const std::string_view data(buffer.get(), kept + got);
+        const std::size_t size = kept + static_cast<std::size_t>(got);
+        // Whatever lies behind the last line is read as bytes of any value:
+        // let them be set ones.
+        std::memset(data + size, 0, kLinePadding);
 
         // The kept bytes hold no line feed: search only behind them, so a
         // line longer than many chunks is still scanned once.
         std::size_t lineStart = 0;
         std::size_t searchFrom = kept;
+        if (dropping) {
+            const void* found = std::memchr(data, '\n', size);
+            if (found == nullptr) {
+                if (atEnd) break;
+                kept = 0;
+                continue;
+            }
+            lineStart = searchFrom = static_cast<std::size_t>(static_cast<const char*>(found) - data) + 1;
+            dropping = false;
+        }
         for (;;) {
-            const void* found = std::memchr(data.data() + searchFrom, '\n', data.size() - searchFrom);
+            const void* found = std::memchr(data + searchFrom, '\n', size - searchFrom);
             if (found == nullptr) break;
-            const auto lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
-            std::string_view line = data.substr(lineStart, lineEnd - lineStart);
+            const auto lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            std::string_view line(data + lineStart, lineEnd - lineStart);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            ConvertLine(line, plain, output);
+            AnswerLine(line, longestLine, plain, output);
             lineStart = lineEnd + 1;
             searchFrom = lineStart;
         }
+        if (output.Error() != 0) return writeFailure();
         if (atEnd) {
             // A last line without its line feed; a carriage return ends a
             // line only right before a line feed, so here it is text.
-            if (lineStart < data.size()) ConvertLine(data.substr(lineStart), plain, output);
+            if (lineStart < size) AnswerLine({data + lineStart, size - lineStart}, longestLine, plain, output);
             break;
         }
-        kept = data.size() - lineStart;
-        std::memmove(buffer.get(), data.data() + lineStart, kept);
+        kept = size - lineStart;
+        // Beyond the longest line even if its last byte is a carriage
+        // return before the line feed.
+        if (kept > longestLine && kept - longestLine > 1) {
+            output.Append(kTooLongAnswer);
+            dropping = true;
+            kept = 0;
+        } else {
+            std::memmove(data, data + lineStart, kept);
+        }
     }
-    ClearFloatingPointFlags();
-    bool ok = !std::ferror(in);
-    ok = output.Flush() && ok;
-    return std::fflush(out) == 0 && ok;
+    if (!output.Flush()) return writeFailure();
+    return {};
 }
 
 }  // namespace quantivo::cli

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/batch.h"
 #include "cli/catalogue_listing.h"
 #include "cli/completion.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
-#include "cli/json_batch.h"
 #include "cli/json_output.h"
 #include "cli/selection.h"
+#include "cli/standard_batch.h"
 #include "cli/standard_output.h"
 #include "cli/unit_lookup.h"
 #include "units/cell.h"
@@ -139,14 +138,6 @@ int ConvertOnce(const Selection& s, std::string_view number, bool json) {
     return answer.exitStatus;
 }
 
-int RunBatchMode(bool json) {
-    if (!(json ? RunJsonBatch(stdin, stdout) : RunBatch(stdin, stdout))) {
-        std::perror("quantivo-convert");
-        return kExitIoError;
-    }
-    return kExitConverted;
-}
-
 int Run(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--complete") {
@@ -171,7 +162,7 @@ int Run(int argc, char** argv) {
         case Mode::List:
             return ListCatalogue(arguments);
         case Mode::Batch:
-            return RunBatchMode(arguments.json);
+            return RunBatchOnStandardStreams(arguments.json);
         case Mode::Factor:
         case Mode::Convert:
             break;

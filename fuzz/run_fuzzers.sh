@@ -2,13 +2,14 @@
 # Runs each fuzz target for SECONDS on its corpus, copied into
 # BUILD-DIR/corpus/<target> (new inputs found accumulate there, the sources
 # stay as they are). Crashes are written to BUILD-DIR/artifacts/.
-# Usage: run_fuzzers.sh BUILD-DIR SECONDS
+# Usage: run_fuzzers.sh BUILD-DIR SECONDS [TARGET...]   (default: all of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=$1
 seconds=$2
 targets=(read_number_fuzzer format_fuzzer convert_fuzzer batch_fuzzer)
+if [ $# -gt 2 ]; then targets=("${@:3}"); fi
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 mkdir -p "$build/artifacts"

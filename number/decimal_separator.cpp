@@ -5,23 +5,12 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 namespace quantivo {
 namespace {
 
 std::atomic<char> separator{'.'};
-
-// The name the environment gives the numeric locale, by the usual order of
-// precedence; an empty variable counts as unset.
-const char* NumericLocaleName() {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && value[0] != '\0') return value;
-    }
-    return "C";
-}
 
 // C and POSIX, with any codeset (C.UTF-8), write numbers with a full stop:
 // no need to load a locale for them, which takes longer than a conversion.
@@ -35,12 +24,27 @@ char LocaleRadixCharacter() {
     const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (locale == static_cast<locale_t>(nullptr)) return '.';
     const char* radix = nl_langinfo_l(RADIXCHAR, locale);
-    const char found = (radix != nullptr && std::strlen(radix) == 1) ? radix[0] : '.';
+    // A line feed or an "e" would break every number text and batch line.
+    const char found = (radix != nullptr && IsUsableSeparator(radix)) ? radix[0] : '.';
     freelocale(locale);
     return found;
 }
 
 }  // namespace
+
+const char* NumericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') return value;
+    }
+    return "C";
+}
+
+bool IsUsableSeparator(std::string_view text) {
+    using namespace std::string_view_literals;
+    constexpr std::string_view kTaken = "0123456789+-eE \t\r\n\0"sv;
+    return text.size() == 1 && kTaken.find(text[0]) == std::string_view::npos;
+}
 
 char DecimalSeparator() { return separator.load(std::memory_order_relaxed); }
 

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Checks an installed tree (ROOT/usr/...) for what the desktop entry and
 # the metainfo promise: the program of Exec, the icon of Icon at every size
-# and as SVG, and each binary the metainfo provides with its manual page.
+# and as SVG, each binary the metainfo provides with its manual page, and
+# each screenshot it names by address as a PNG of that name in
+# /usr/share/quantivo/screenshots.
 # Prints each fault; fails if there is any.
 set -eu
 root=$1
@@ -34,6 +36,14 @@ binaries=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 for binary in $binaries; do
   [ -x "$usr/bin/$binary" ] || fault "provided binary $binary is not in $usr/bin"
   [ -f "$usr/share/man/man1/$binary.1.gz" ] || fault "no manual page for $binary"
+done
+
+screenshots=$(sed -n 's:.*<image[^>]*>\(.*\)</image>.*:\1:p' "$metainfo")
+[ -n "$screenshots" ] || fault "the metainfo names no screenshot"
+for url in $screenshots; do
+  png=$usr/share/quantivo/screenshots/${url##*/}
+  [ "$(head -c 8 "$png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fault "screenshot $url is not installed as a PNG in $usr/share/quantivo/screenshots"
 done
 
 [ "$faults" -eq 0 ]

@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, and the
-# German locale that the separator tests read. Installs only what is
-# missing; as root, or through sudo.
+# Installs the Debian packages of the named lists, scripts/packages/LIST.txt
+# (one package a line, # starts a comment), and the German locale that the
+# separator tests read when the test list is among them. Installs only what
+# is missing; as root, or through sudo.
+# Usage: scripts/install-deps.sh [LIST...]   (e.g. engine desktop run);
+# with no list, all that the tests need.
 set -euo pipefail
+here=$(dirname "$0")
+[ $# -gt 0 ] || set -- engine desktop run headless test verify
 
-packages=(
-  cmake ninja-build g++ make pkg-config libgtest-dev locales  # engine and its tests
-  nlohmann-json3-dev                                          # the converter's JSON output
-  libmpfr-dev libgmp-dev                                      # the differential check's model of the number rules
-  qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core        # the desktop program
-  xvfb xauth xdotool xclip                                    # its end-to-end test
-  valgrind                                                    # make test-memcheck
-  clang libclang-rt-14-dev                                    # the fuzz targets (libFuzzer run-time)
-  desktop-file-utils appstream man-db mandoc librsvg2-bin     # checks of the desktop files, manual pages, icon
-  dpkg-dev file                                               # the Debian package (dpkg-shlibdeps)
-)
+packages=()
+for list in "$@"; do
+  file=$here/packages/$list.txt
+  [ -f "$file" ] || { echo "$0: no package list $file" >&2; exit 2; }
+  while read -r package; do
+    [ -n "$package" ] && packages+=("$package")
+  done < <(sed 's/#.*//; s/[[:space:]]//g' "$file")
+done
 
-source "$(dirname "$0")/apt-install-missing.sh"
+source "$here/apt-install-missing.sh"
 apt_install_missing "${packages[@]}"
 
-# A comma-separator locale for the tests that read a real one.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+# A comma-separator locale for the tests that read a real one. The tests
+# compile their odd ones into the build tree themselves (tests/locales/,
+# from the locales package's sources and character maps).
+if [[ " $* " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   echo "Generating the de_DE.UTF-8 locale"
   as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

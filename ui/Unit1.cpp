@@ -15,6 +15,8 @@
 #include "units/messages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/engine_text.h"
+#include "ui/toolkit/announce.h"
 #include "ui/toolkit/guarded.h"
 #include "ui/toolkit/message_boxes.h"
 #include "ui/toolkit/widest_text.h"
@@ -34,13 +36,6 @@ QString FromLatin1(std::string_view text) {
 }
 
 }  // namespace
-
-std::string EngineText(const QString& typed) {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(typed.size()));
-    for (const QChar c : typed) text.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '\x80');
-    return text;
-}
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
     setFont(toolkit::DesignFont(kFontFamily, 14));
@@ -177,10 +172,13 @@ void TForm1::Button1Click(QObject*) {
             Edit1->setFocus();
             break;
         case Kind::Converted:
-            // An identity result is the typed text: every character of an
-            // accepted number is ASCII, so nothing is lost.
-            Edit2->setText(FromLatin1(outcome.text));
+            // An identity result is the typed text: an accepted number is
+            // ASCII and the separator, which come back as they were typed.
+            Edit2->setText(WindowText(outcome.text));
             Edit1->setFocus();
+            // A screen reader speaks only the focused control: tell it the
+            // result box's new text, with the focus left in Edit1.
+            toolkit::Announce(Edit1, Edit2->accessibleName() + QLatin1Char(' ') + Edit2->text());
             break;
     }
 }

@@ -47,8 +47,3 @@ extern TForm1* Form1;
 
 // The category names, assigned when the main window is created.
 extern quantivo::CategoryNameArray CategoryNames;
-
-// The typed text as the number rules read it: one byte per character, and
-// any character outside ASCII a byte that no number contains, so that it is
-// refused rather than folded into an accepted one.
-std::string EngineText(const QString& typed);

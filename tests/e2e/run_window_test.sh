@@ -9,7 +9,7 @@ set -euo pipefail
 
 if [ -z "${QUANTIVO_E2E_INSIDE:-}" ]; then
   export QUANTIVO_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec "$(dirname "$0")/x_session.sh" "$0" "$@"
 fi
 
 program=$1

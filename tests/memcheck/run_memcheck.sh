@@ -18,6 +18,9 @@ memcheck=(valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=defin
           --errors-for-leak-kinds=definite --child-silent-after-fork=yes
           --suppressions="$here/valgrind.supp" --num-callers=40)
 
+# The locales that the window tests switch to, as ctest compiles them first.
+bash "$here/../locales/compile_test_locales.sh" "$build/tests/locales" > "$logs/test_locales.out"
+
 failed=0
 report() {
   local name=$1 status=$2

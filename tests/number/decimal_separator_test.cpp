@@ -7,6 +7,7 @@
 #include <string>
 
 #include "number/decimal_separator.h"
+#include "tests/test_locales.h"
 
 namespace quantivo {
 namespace {
@@ -89,6 +90,37 @@ TEST_F(LocaleEnvironmentTest, FallsBackToTheFullStop) {
     unsetenv("LC_ALL");
     ReadDecimalSeparatorFromLocale();  // the C locale
     EXPECT_EQ(DecimalSeparator(), '.');
+}
+
+// Locales compiled for the tests: only a separator that the number texts
+// and the batch lines can use is taken, any other gives the full stop.
+TEST_F(LocaleEnvironmentTest, TakesOnlyAUsableSeparatorFromTheLocale) {
+    const struct {
+        const char* locale;
+        char separator;
+    } cases[] = {
+        {"newline_point.UTF-8", '.'},   // would split every batch answer
+        {"letter_e_point.UTF-8", '.'},  // would read 1e3 as 1.3
+        {"ps_AF.ISIRI-3342", '\xAE'},   // U+066B, one byte in that character set
+    };
+    for (const auto& c : cases) {
+        const ScopedLocaleEnvironment environment(c.locale);
+        ASSERT_TRUE(LocaleAvailable(c.locale)) << c.locale << " is not compiled (ctest compiles the test locales)";
+        SetDecimalSeparator(',');
+        ReadDecimalSeparatorFromLocale();
+        EXPECT_EQ(DecimalSeparator(), c.separator) << c.locale;
+    }
+}
+
+TEST(UsableSeparatorTest, IsOneByteThatNoNumberTextOrBatchLineUsesOtherwise) {
+    for (const std::string usable : {",", ".", "'", "/", "\xAE"}) {
+        EXPECT_TRUE(IsUsableSeparator(usable)) << usable;
+    }
+    const std::string unusable[] = {
+        "", ",,", "\xD9\xAB",  // none, two characters, U+066B in UTF-8
+        "0", "5", "9", "+", "-", "e", "E", " ", "\t", "\r", "\n", std::string(1, '\0'),
+    };
+    for (const std::string& text : unusable) EXPECT_FALSE(IsUsableSeparator(text)) << ::testing::PrintToString(text);
 }
 
 TEST_F(LocaleEnvironmentTest, LeavesTheProcessLocaleAlone) {

@@ -8,8 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstdlib>
+#include <optional>
 
 #include "units/messages.h"
+#include "tests/test_locales.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/under_valgrind.h"
 #include "tests/ui/window_fixture.h"
@@ -54,9 +56,27 @@ private:
         QTest::keyClick(Form1->Edit1, Qt::Key_Return);
     }
 
+    // Names `name` the environment's locale and announces the change, as
+    // the system would, until the test ends; false if it can't be had.
+    bool UseLocale(const QString& name) {
+        locale_.emplace(name.toStdString());
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(Form1, &change);
+        return LocaleAvailable(name.toLatin1().constData());
+    }
+
+    std::optional<ScopedLocaleEnvironment> locale_;
+
 private slots:
     void init() { QVERIFY(CreateWindows()); }
-    void cleanup() { DestroyWindows(); }
+    void cleanup() {
+        if (locale_) {
+            locale_.reset();
+            QEvent change(QEvent::LocaleChange);
+            QApplication::sendEvent(Form1, &change);
+        }
+        DestroyWindows();
+    }
 
     void startsOnAreaWithTheFocusInTheInputBox() {
         QCOMPARE(Form1->ListBox1->count(), 25);
@@ -442,6 +462,62 @@ private slots:
         QCOMPARE(separator, ',');
         QCOMPARE(result, QStringLiteral("6,563E+0"));
         QCOMPARE(quantivo::DecimalSeparator(), '.');
+    }
+
+    // Typed and shown with the locale's separator in the locale's own
+    // character set, be it one byte beyond ASCII (ISIRI-3342) or UTF-8.
+    void numbersUseTheSeparatorInTheLocalesCharacterSet_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("8-bit, U+066B") << QStringLiteral("ps_AF.ISIRI-3342") << QString(QChar(0x066B));
+        QTest::newRow("UTF-8, comma") << QStringLiteral("de_DE.UTF-8") << QStringLiteral(",");
+        QTest::newRow("UTF-8, full stop") << QStringLiteral("C.UTF-8") << QStringLiteral(".");
+    }
+
+    void numbersUseTheSeparatorInTheLocalesCharacterSet() {
+        QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        if (!UseLocale(locale)) {
+            QVERIFY2(locale.startsWith(QLatin1String("de_DE")), "the test locales are compiled by ctest");
+            QSKIP("de_DE.UTF-8 is not installed (make test generates it)");
+        }
+        ModalWatch refusal;  // closes a warning, should one come, so that the result is compared
+        ChooseCategoryAndUnits(kLength, 4, 3);  // Foot to Inch, factor 12
+        ConvertTyped(QLatin1Char('2') + separator + QLatin1Char('5'));
+        QCOMPARE(Form1->Edit2->text(), QLatin1Char('3') + separator + QLatin1String("000E+1"));
+
+        ChooseCategoryAndUnits(kTemperature, 0, 1);
+        ConvertTyped(QLatin1String("37") + separator + QLatin1Char('5'));
+        QCOMPARE(Form1->Edit2->text(), QLatin1String("99") + separator + QLatin1Char('5'));
+
+        ChooseCategoryAndUnits(kLength, 1, 1);
+        const QString padded = QLatin1String(" 2") + separator + QLatin1String("50 ");
+        ConvertTyped(padded);
+        QCOMPARE(Form1->Edit2->text(), padded);
+    }
+
+    // Into itself, so that a character let through would be shown.
+    void anEightBitLocaleRefusesWhatItsSetLacksAndWhatTheNumbersLack_data() {
+        QTest::addColumn<QString>("typed");
+        const QString two = QLatin1Char('2') + QChar(0x066B);
+        QTest::newRow("full stop") << QStringLiteral("2.5");
+        QTest::newRow("separator byte as Latin-1") << QLatin1Char('2') + QChar(0x00AE) + QLatin1Char('5');
+        QTest::newRow("arabic thousands separator") << QLatin1Char('2') + QChar(0x066C) + QLatin1Char('5');
+        QTest::newRow("arabic comma") << QLatin1Char('2') + QChar(0x060C) + QLatin1Char('5');
+        QTest::newRow("extended arabic-indic digit, in the set") << two + QChar(0x06F5);
+        QTest::newRow("arabic-indic digit, not in the set") << two + QChar(0x0665);
+        QTest::newRow("fullwidth digit") << two + QChar(0xFF15);
+        QTest::newRow("non-breaking space") << two + QLatin1Char('5') + QChar(0x00A0);
+    }
+
+    void anEightBitLocaleRefusesWhatItsSetLacksAndWhatTheNumbersLack() {
+        QFETCH(QString, typed);
+        QVERIFY2(UseLocale(QStringLiteral("ps_AF.ISIRI-3342")), "the test locales are compiled by ctest");
+        ChooseCategoryAndUnits(kLength, 1, 1);
+        ModalWatch watch;
+        ConvertTyped(typed);
+        QVERIFY(watch.Box().has_value());
+        QCOMPARE(watch.Box()->text, kBadNumber);
     }
 
     void closingTheMainWindowEndsTheEventLoop() {

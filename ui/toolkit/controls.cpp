@@ -143,7 +143,36 @@ void TComboBox::showPopup() {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 
-TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) { setAutoDefault(false); }
+namespace {
+
+// The first button along the window's tab order whose caption marks `key`,
+// of those that can be pressed.
+QPushButton* FirstButtonMarking(QWidget* window, const QKeySequence& key) {
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        auto* button = qobject_cast<QPushButton*>(w);
+        if (button != nullptr && button->isEnabled() && button->isVisible() &&
+            QKeySequence::mnemonic(button->text()) == key)
+            return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// While a screen reader listens, Qt makes a button's accessible object as
+// its text is set: set the caption once this is a TButton, so that the
+// object made is ours (InstallAccessibleInterfaces).
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(parent) {
+    setText(caption);
+    setAutoDefault(false);
+}
+
+QKeySequence TButton::Accelerator() const {
+    const QKeySequence marked = QKeySequence::mnemonic(text());
+    if (marked.isEmpty()) return marked;
+    const QPushButton* first = FirstButtonMarking(window(), marked);
+    return first == nullptr || first == this ? marked : QKeySequence();
+}
 
 void TButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -157,21 +186,8 @@ void TButton::keyPressEvent(QKeyEvent* event) {
 bool TButton::event(QEvent* event) {
     if (event->type() != QEvent::Shortcut) return QPushButton::event(event);
     const auto* shortcut = static_cast<QShortcutEvent*>(event);
-    if (!shortcut->isAmbiguous()) {
-        click();
-        return true;
-    }
-    // The first button along the window's tab order that bears this key.
-    QWidget* const start = window();
-    for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
-        auto* button = qobject_cast<QPushButton*>(w);
-        if (button != nullptr && button->isEnabled() && button->isVisible() &&
-            QKeySequence::mnemonic(button->text()) == shortcut->key()) {
-            button->click();
-            return true;
-        }
-    }
-    click();
+    QPushButton* pressed = shortcut->isAmbiguous() ? FirstButtonMarking(window(), shortcut->key()) : nullptr;
+    (pressed != nullptr ? pressed : this)->click();
     return true;
 }
 

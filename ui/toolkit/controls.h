@@ -14,6 +14,8 @@ namespace toolkit {
 
 // A black panel with a raised outer and a lowered or raised inner bevel.
 class TPanel : public QWidget {
+    Q_OBJECT
+
 public:
     enum class Bevel { Raised, Lowered };
 
@@ -104,8 +106,14 @@ public:
 // focused button; only a button made the default with setDefault is
 // pressed by Enter elsewhere in its window (Qt would promote any).
 class TButton : public QPushButton {
+    Q_OBJECT
+
 public:
     TButton(const QString& caption, QWidget* parent);
+
+    // The accelerator that presses this button: the one its caption marks,
+    // unless an earlier button of the window bears the same; else none.
+    QKeySequence Accelerator() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -3,25 +3,48 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
-#include <algorithm>
+#include <QWindow>
+
+#include "ui/toolkit/centre_on_screen.h"
+
+#include "ui/toolkit/accessible_interfaces.h"
 
 namespace toolkit {
+namespace {
+
+TForm* mainWindow = nullptr;
+
+}  // namespace
 
 TForm::TForm(int clientWidth, int clientHeight)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       clientWidth_(clientWidth),
       clientHeight_(clientHeight),
       scale_(DesignScale::ForScreenOf(this)) {
+    // Before any control exists, so that each gets the accessible object of ours.
+    InstallAccessibleInterfaces();
+    if (mainWindow == nullptr) mainWindow = this;
     setWindowTitle(QStringLiteral("Quantivo"));
     setSizeGripEnabled(false);
     setFixedSize(scale_.Px(clientWidth_), scale_.Px(clientHeight_));
 }
 
+TForm::~TForm() {
+    if (mainWindow == this) mainWindow = nullptr;
+}
+
+bool TForm::IsMainWindow() const { return mainWindow == this; }
+
 void TForm::SetFit(double fit) {
     scale_ = DesignScale::ForScreenOf(this, fit);
     setFixedSize(scale_.Px(clientWidth_), scale_.Px(clientHeight_));
     ApplyLayout();
+}
+
+void TForm::SetMainWindow(QWidget* mainWindow) {
+    mainWindow_ = mainWindow;
+    // Qt on X11 writes WM_TRANSIENT_FOR only for windows of the dialog type.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
 void TForm::ShowModal() {
@@ -32,17 +55,14 @@ void TForm::ShowModal() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    // Before Qt maps the window, which is when it writes the transient
+    // parent for the window manager.
+    if (mainWindow_ != nullptr && mainWindow_->windowHandle() != nullptr && windowHandle() != nullptr)
+        windowHandle()->setTransientParent(mainWindow_->windowHandle());
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
         BuildOnFirstShow();
-        if (const QScreen* screen = this->screen()) {
-            // Centred with the half truncated, using the outer size; never
-            // above or left of the screen.
-            const QRect area = screen->geometry();
-            const QSize outer = frameGeometry().size();
-            move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                 area.y() + std::max(0, (area.height() - outer.height()) / 2));
-        }
+        CentreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <QShowEvent>
 
+#include "ui/toolkit/centre_on_screen.h"
 #include "ui/toolkit/guarded.h"
 
 namespace toolkit {
@@ -25,12 +25,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        if (const QScreen* s = screen()) {
-            const QRect area = s->geometry();
-            move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
-                 area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
-        }
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        if (!event->spontaneous()) CentreOnScreen(*this);
     }
 };
 

@@ -1,0 +1,26 @@
+#!/bin/sh
+# Checks that every version of ours is VERSION: the newest entry of
+# debian/changelog, the newest release of the metainfo, the footer of each
+# manual page and what the converter's --version prints. Prints each that
+# differs; fails if any does.
+# Usage: check-versions.sh VERSION SOURCE-DIR APP-ID QUANTIVO-CONVERT
+set -eu
+version=$1
+root=$2
+app_id=$3
+convert=$4
+faults=0
+expect() {
+  [ "$2" = "$version" ] || { echo "$1 says '$2', not $version"; faults=$((faults + 1)); }
+}
+
+expect debian/changelog "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+# The newest release comes first.
+expect "the metainfo's newest release" \
+  "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/data/$app_id.metainfo.xml" | head -n 1)"
+for page in "$root"/data/*.1; do
+  expect "$(basename "$page")" "$(sed -n 's/^\.TH .*"Quantivo \([^"]*\)".*/\1/p' "$page")"
+done
+expect "quantivo-convert --version" "$("$convert" --version | sed -n '1s/^quantivo-convert (Quantivo) //p')"
+
+[ "$faults" -eq 0 ]

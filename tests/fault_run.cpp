@@ -1,0 +1,188 @@
+#include "tests/fault_run.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+#include <string_view>
+
+extern char** environ;
+
+namespace {
+
+void Check(bool ok, const char* what) {
+    if (!ok) throw std::runtime_error(what);
+}
+
+// The input parts as blocks of about 64 KiB (a part repeated many times
+// goes in blocks of many repetitions).
+class InputFeed {
+public:
+    explicit InputFeed(const std::vector<InputPart>& parts) : parts_(parts) { StartPart(); }
+
+    bool Done() const { return part_ == parts_.size(); }
+    // The output lines to wait for before the pending bytes are written.
+    std::size_t AwaitLines() const { return parts_[part_].awaitLines; }
+    std::string_view Pending() const { return std::string_view(block_).substr(offset_); }
+
+    void Consume(std::size_t size) {
+        offset_ += size;
+        if (offset_ < block_.size()) return;
+        if (left_ != kForever) left_ -= repeats_;
+        if (left_ == 0 || parts_[part_].text.empty()) {
+            ++part_;
+            StartPart();
+        } else {
+            Fill();
+        }
+    }
+
+private:
+    void StartPart() {
+        if (Done()) return;
+        left_ = parts_[part_].times;
+        Fill();
+    }
+    void Fill() {
+        const std::string& text = parts_[part_].text;
+        repeats_ = std::min<std::uint64_t>(left_, std::max<std::size_t>(1, (std::size_t{1} << 16) / std::max<std::size_t>(text.size(), 1)));
+        block_.clear();
+        for (std::uint64_t i = 0; i < repeats_; ++i) block_ += text;
+        offset_ = 0;
+    }
+
+    const std::vector<InputPart>& parts_;
+    std::size_t part_ = 0;
+    std::uint64_t left_ = 0;
+    std::uint64_t repeats_ = 0;
+    std::string block_;
+    std::size_t offset_ = 0;
+};
+
+std::vector<std::string> CommandLine(const std::string& program, const FaultSetting& setting) {
+    std::vector<std::string> line;
+    if (setting.addressSpaceKiB != 0) {
+        line = {"/bin/sh", "-c", "ulimit -v " + std::to_string(setting.addressSpaceKiB) + " && exec \"$0\" \"$@\""};
+    }
+    line.push_back(program);
+    line.insert(line.end(), setting.args.begin(), setting.args.end());
+    return line;
+}
+
+void CloseFd(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+}  // namespace
+
+FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, int deadlineSeconds) {
+    // The test writes on after the program has gone; so does a program
+    // that ignores it.
+    std::signal(SIGPIPE, SIG_IGN);
+    int in[2], out[2] = {-1, -1}, err[2];
+    Check(pipe2(in, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0, "pipe");
+    if (setting.output == FaultOutput::Pipe) Check(pipe2(out, O_CLOEXEC) == 0, "pipe");
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    switch (setting.output) {
+        case FaultOutput::Pipe:
+            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+            break;
+        case FaultOutput::DevFull:
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            break;
+        case FaultOutput::Closed:
+            posix_spawn_file_actions_addclose(&actions, 1);
+            break;
+    }
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    // The signals as a shell would leave them to a program it starts.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, none;
+    sigemptyset(&defaults);
+    sigemptyset(&none);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, signal);
+    if (!setting.ignoreSigpipe) sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    const std::vector<std::string> line = CommandLine(program, setting);
+    std::vector<char*> argv;
+    for (const std::string& arg : line) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(in[0]);
+    if (out[1] >= 0) close(out[1]);
+    close(err[1]);
+    Check(spawned == 0, "spawn");
+
+    FaultRun run;
+    InputFeed feed(setting.input);
+    int inFd = in[1], outFd = out[0], errFd = err[0];
+    fcntl(inFd, F_SETFL, O_NONBLOCK);
+    std::size_t lines = 0;
+    bool eventDone = !setting.event.has_value();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadlineSeconds);
+    char chunk[65536];
+    while (outFd >= 0 || errFd >= 0) {
+        if (!eventDone && run.out.size() >= setting.event->afterBytes) {
+            eventDone = true;
+            if (setting.event->signal != 0) {
+                kill(pid, setting.event->signal);
+            } else {
+                CloseFd(outFd);
+            }
+        }
+        while (!feed.Done() && lines >= feed.AwaitLines() && feed.Pending().empty()) feed.Consume(0);
+        if (feed.Done()) CloseFd(inFd);
+        const bool feeding = inFd >= 0 && lines >= feed.AwaitLines();
+
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            kill(pid, SIGKILL);
+            run.timedOut = true;
+            break;
+        }
+        pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {feeding ? inFd : -1, POLLOUT, 0}};
+        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+        if (fds[2].revents != 0) {
+            const std::string_view pending = feed.Pending();
+            const ssize_t n = write(inFd, pending.data(), pending.size());
+            if (n > 0) feed.Consume(static_cast<std::size_t>(n));
+            if (n < 0 && errno != EAGAIN) CloseFd(inFd);  // the program reads no more
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].revents == 0) continue;
+            int& fd = i == 0 ? outFd : errFd;
+            const ssize_t n = read(fd, chunk, sizeof chunk);
+            if (n <= 0) {
+                CloseFd(fd);
+                continue;
+            }
+            const std::string_view got(chunk, static_cast<std::size_t>(n));
+            if (i == 0) lines += static_cast<std::size_t>(std::count(got.begin(), got.end(), '\n'));
+            (i == 0 ? run.out : run.err).append(got);
+        }
+    }
+    CloseFd(inFd);
+    CloseFd(outFd);
+    CloseFd(errFd);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return run;
+}
