@@ -5,7 +5,7 @@
 
 #include "app/platform_choice.h"
 #include "app/session_bus.h"
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
 #include "ui/toolkit/after_first_frame.h"

@@ -15,7 +15,7 @@
 
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
 #include "ui/toolkit/style.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 #include "ui/toolkit/controls.h"
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/form.h"

@@ -14,8 +14,8 @@
 #include <ctime>
 #include <optional>
 
-#include "core/convert.h"
-#include "core/messages.h"
+#include "units/convert.h"
+#include "units/messages.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/window_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/messages.h"
+#include "units/messages.h"
 #include "tests/test_locales.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/under_valgrind.h"

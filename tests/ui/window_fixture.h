@@ -4,7 +4,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "ui/program_windows.h"
 #include "ui/toolkit/style.h"
 

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "core/text_list.h"
+#include "units/text_list.h"
 #include "ui/toolkit/fixed_row_height.h"
 
 namespace toolkit {
