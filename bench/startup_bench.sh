@@ -25,7 +25,7 @@ runs=${RUNS:-20}
 warmup=${WARMUP:-5}
 rssAfter=${RSS_AFTER_MS:-1000}
 core=${BENCH_CORE:-0}
-serverCore=${BENCH_SERVER_CORE:-$((core + 1))}
+serverCore=${BENCH_SERVER_CORE:-$core}
 
 for f in "$program" "$floor" "$timer"; do
   [ -x "$f" ] || { echo "startup_bench: $f is missing; build the bench preset" >&2; exit 1; }
