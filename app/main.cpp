@@ -1,7 +1,9 @@
 // Quantivo: the desktop unit converter.
 
 #include <QApplication>
+#include <cstdlib>
 
+#include "app/platform_choice.h"
 #include "core/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
@@ -10,6 +12,8 @@
 #include "ui/toolkit/style.h"
 
 int main(int argc, char** argv) {
+    if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
+        setenv("QT_QPA_PLATFORM", platform, 1);
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));

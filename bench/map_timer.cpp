@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/toolkit/x_atoms.h"
+
 extern char** environ;
 
 namespace {
@@ -44,24 +46,10 @@ double NowMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // The _NET_WM_PID of a window, or 0 where it has none.
 pid_t WindowPid(xcb_connection_t* connection, xcb_atom_t pidAtom, xcb_window_t window) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    pid_t pid = 0;
-    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
-        pid = static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(reply)));
-    }
-    std::free(reply);
-    return pid;
+    const std::vector<uint32_t> pid = toolkit::ReadProperty32(connection, window, pidAtom, XCB_ATOM_CARDINAL, 1);
+    return pid.empty() ? 0 : static_cast<pid_t>(pid[0]);
 }
 
 long RssKib(pid_t pid) {
@@ -188,7 +176,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const xcb_atom_t pidAtom = Atom(connection, "_NET_WM_PID");
+    const xcb_atom_t pidAtom = toolkit::InternAtom(connection, "_NET_WM_PID");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     // Checked, so the selection is in force before the program starts.
     xcb_generic_error_t* error =

@@ -88,7 +88,8 @@ void AddOperandCandidates(const std::vector<std::string_view>& operands, bool li
         return;
     }
     if (operands.size() == 1) {  // FROM given without a category: TO shares one of its categories
-        for (const UnitRef unit : FindUnitsNamed(operands[0]).units()) out.AddUnits(unit.category);
+        const UnitMatches from = FindUnitsNamed(operands[0]);
+        for (const UnitRef unit : from.units()) out.AddUnits(unit.category);
     }
 }
 

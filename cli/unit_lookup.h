@@ -32,7 +32,9 @@ struct UnitRef {
 class UnitMatches {
 public:
     void Add(UnitRef unit) { units_[static_cast<std::size_t>(count_++)] = unit; }
-    std::span<const UnitRef> units() const { return std::span(units_).first(static_cast<std::size_t>(count_)); }
+    std::span<const UnitRef> units() const& { return std::span(units_).first(static_cast<std::size_t>(count_)); }
+    // A span into a temporary would outlive it (as in a range-for over a call's result).
+    std::span<const UnitRef> units() const&& = delete;
 
 private:
     std::array<UnitRef, kCategoryCount> units_{};

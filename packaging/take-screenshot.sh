@@ -6,23 +6,18 @@
 # Usage: take-screenshot.sh PROGRAM OUTPUT.png
 set -euo pipefail
 
-if [ -z "${QUANTIVO_SCREENSHOT_INSIDE:-}" ]; then
-  export QUANTIVO_SCREENSHOT_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+. "$(dirname "$0")/../tests/e2e/x_helpers.sh"
+run_in_x_session "$0" "$@"
 
 program=$1
 output=$2
+patience=20
 export QT_QPA_PLATFORM=xcb
 # The full stop as decimal separator, whatever the caller's locale.
 export LC_ALL=C.UTF-8
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1)
-[ -n "$window" ] || { echo "take-screenshot: the main window did not appear" >&2; exit 1; }
+start_program "$program"
+window=$(wait_window Quantivo) || { echo "take-screenshot: the main window did not appear" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
 # The focus starts in the input box, with Area, Sq. m and Sq. cm chosen.
 xdotool type --delay 40 2

@@ -33,7 +33,7 @@ struct FaultCase {
     std::string out;
 };
 
-std::string Repeated(const std::string& text, std::size_t times) {
+[[maybe_unused]] std::string Repeated(const std::string& text, std::size_t times) {
     std::string all;
     for (std::size_t i = 0; i < times; ++i) all += text;
     return all;

@@ -29,7 +29,6 @@ namespace {
 constexpr int kClientWidth = 359;
 constexpr int kClientHeight = 459;
 constexpr int kItemHeight = 16;  // of the category list's and the unit lists' rows
-const QString kFontFamily = QStringLiteral("MS Sans Serif");
 
 QString FromLatin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -38,7 +37,7 @@ QString FromLatin1(std::string_view text) {
 }  // namespace
 
 TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
-    setFont(toolkit::DesignFont(kFontFamily, 14));
+    setFont(toolkit::DesignFont(14));
     CreateControls();
     SetFit(FitForFonts());
     FormCreate(this);
@@ -47,14 +46,9 @@ TForm1::TForm1() : TForm(kClientWidth, kClientHeight) {
 void TForm1::CreateControls() {
     Panel1 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Lowered, 3);
 
-    const QFont labelFont = toolkit::DesignFont(kFontFamily, 15, true);
+    const QFont labelFont = toolkit::DesignFont(15, true);
     auto makeLabel = [&](const char* text) {
-        auto* label = new toolkit::TLabel(QString::fromLatin1(text), Panel1);
-        label->setFont(labelFont);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(palette);
-        return label;
+        return new toolkit::TLabel(QString::fromLatin1(text), labelFont, Panel1);
     };
     Label1 = makeLabel("Show me the units of:");
     ListBox1 = new toolkit::TListBox(Panel1);

@@ -117,7 +117,7 @@ QString ConstantsText() { return JoinLines(kConstantsLines); }
 QString HelpText() { return JoinLines(kHelpLines); }
 
 TForm2::TForm2() : TForm(kClientWidth, kClientHeight) {
-    setFont(toolkit::DesignFont(QStringLiteral("MS Sans Serif"), 14));
+    setFont(toolkit::DesignFont(14));
     Panel1 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
     Panel2 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
     Memo1 = MakeMemo(Panel1, QStringLiteral("Physical constants"));

@@ -11,12 +11,11 @@ constexpr int kClientHeight = 447;
 constexpr int kPanelWidth = 347;
 constexpr int kPanelBevels = 2 * 4;  // outer and inner bevel, 4 each
 constexpr int kRightMargin = 12;
-const QString kFontFamily = QStringLiteral("MS Sans Serif");
 
 }  // namespace
 
 TForm3::TForm3() : TForm(kClientWidth, kClientHeight) {
-    setFont(toolkit::DesignFont(kFontFamily, 14));
+    setFont(toolkit::DesignFont(14));
     Button1 = new toolkit::TButton(QStringLiteral("&OK"), this);
     Button1->setDefault(true);
     Button1->setAccessibleName(QStringLiteral("OK"));
@@ -25,11 +24,7 @@ TForm3::TForm3() : TForm(kClientWidth, kClientHeight) {
     Panel1->setAccessibleName(QStringLiteral("About Quantivo"));
 
     auto label = [&](const char* text, int left, int top, int fontHeight, bool bold) {
-        auto* made = new toolkit::TLabel(QString::fromUtf8(text), Panel1);
-        made->setFont(toolkit::DesignFont(kFontFamily, fontHeight, bold));
-        QPalette palette = made->palette();
-        palette.setColor(QPalette::WindowText, Qt::white);
-        made->setPalette(palette);
+        auto* made = new toolkit::TLabel(QString::fromUtf8(text), toolkit::DesignFont(fontHeight, bold), Panel1);
         labels_.push_back({made, left, top});
         return made;
     };

@@ -5,8 +5,10 @@ ProgramWindows::ProgramWindows() {
     Form1 = form1_.get();
     form2_ = std::make_unique<TForm2>();
     Form2 = form2_.get();
+    form2_->SetMainWindow(Form1);
     form3_ = std::make_unique<TForm3>();
     Form3 = form3_.get();
+    form3_->SetMainWindow(Form1);
 }
 
 ProgramWindows::~ProgramWindows() {

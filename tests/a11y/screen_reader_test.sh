@@ -6,10 +6,8 @@
 # Usage: screen_reader_test.sh PROGRAM
 set -euo pipefail
 
-if [ -z "${QUANTIVO_A11Y_INSIDE:-}" ]; then
-  export QUANTIVO_A11Y_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
-fi
+. "$(dirname "$0")/../e2e/x_helpers.sh"
+run_in_x_session dbus-run-session -- "$0" "$@"
 
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

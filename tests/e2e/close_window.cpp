@@ -1,23 +1,12 @@
 // Asks an X11 window to close, as a window manager's close button does:
 // a WM_DELETE_WINDOW message. Usage: close_window WINDOW-ID
 
-#include <xcb/xcb.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-namespace {
+#include "ui/toolkit/x_atoms.h"
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-}  // namespace
+using toolkit::InternAtom;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -34,8 +23,8 @@ int main(int argc, char** argv) {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = Atom(connection, "WM_PROTOCOLS");
-    message.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+    message.type = InternAtom(connection, "WM_PROTOCOLS");
+    message.data.data32[0] = InternAtom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     // Checked, so the server has delivered the message before we hang up:
     // closing the connection with the request still unread can drop it.

@@ -7,24 +7,17 @@
 # E2E_PATIENCE gives the seconds to wait for its window and for its end.
 set -euo pipefail
 
-if [ -z "${QUANTIVO_E2E_INSIDE:-}" ]; then
-  export QUANTIVO_E2E_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+. "$(dirname "$0")/x_helpers.sh"
+run_in_x_session "$0" "$@"
 
 program=$1
 close_window=$2
 runner=("${@:3}")
 patience=${E2E_PATIENCE:-20}
 export QT_QPA_PLATFORM=xcb
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"${runner[@]}" "$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1)
-[ -n "$window" ] || fail "the main window did not appear"
+start_program "${runner[@]}" "$program"
+window=$(wait_window Quantivo) || fail "the main window did not appear"
 xdotool windowfocus --sync "$window"
 sleep 0.3
 

@@ -44,9 +44,9 @@ class WidestTextTest : public QObject {
 private slots:
     void matchesMeasuringEveryText_data() {
         QTest::addColumn<QFont>("font");
-        QTest::newRow("window font") << toolkit::DesignFont(QStringLiteral("MS Sans Serif"), 14);
-        QTest::newRow("large bold") << toolkit::DesignFont(QStringLiteral("MS Sans Serif"), 28, true);
-        QTest::newRow("small") << toolkit::DesignFont(QStringLiteral("MS Sans Serif"), 9);
+        QTest::newRow("window font") << toolkit::DesignFont(14);
+        QTest::newRow("large bold") << toolkit::DesignFont(28, true);
+        QTest::newRow("small") << toolkit::DesignFont(9);
     }
 
     void matchesMeasuringEveryText() {
@@ -64,7 +64,7 @@ private slots:
     void aKernedTextLosesToAPlainOneOfSmallerSum() {
         // "AV" pairs kern tightly: their characters add up to more than the
         // text takes. A row of "l"s between the two is the wider text.
-        const QFont font = toolkit::DesignFont(QStringLiteral("MS Sans Serif"), 14);
+        const QFont font = toolkit::DesignFont(14);
         const QFontMetricsF advances(font);
         const QFontMetrics metrics(font);
         std::string text;

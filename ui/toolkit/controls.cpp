@@ -51,7 +51,12 @@ void TPanel::paintEvent(QPaintEvent*) {
     drawBevel(inside, inner_ == Bevel::Raised);
 }
 
-TLabel::TLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+TLabel::TLabel(const QString& text, const QFont& font, QWidget* parent) : QLabel(text, parent) {
+    setFont(font);
+    QPalette whiteText = palette();
+    whiteText.setColor(QPalette::WindowText, Qt::white);
+    setPalette(whiteText);
+}
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);

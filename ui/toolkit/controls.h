@@ -25,7 +25,6 @@ public:
 
     // Drawn centred in the window's text colour, under any child controls.
     void SetCaption(const QString& caption);
-    QString Caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,10 +35,11 @@ private:
     QString caption_;
 };
 
-// A label that sizes itself to its text, so no text is ever clipped.
+// A label in `font`, white as every label on the black panels, that sizes
+// itself to its text, so no text is ever clipped.
 class TLabel : public QLabel {
 public:
-    TLabel(const QString& text, QWidget* parent);
+    TLabel(const QString& text, const QFont& font, QWidget* parent);
 };
 
 // A list box whose Click signal reports every selection made by the user,

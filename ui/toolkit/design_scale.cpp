@@ -27,8 +27,8 @@ QRect DesignScale::Rect(int left, int top, int width, int height) const {
     return QRect(x, y, Px(left + width) - x, Px(top + height) - y);
 }
 
-QFont DesignFont(const QString& family, int heightPixels, bool bold) {
-    QFont font(family);
+QFont DesignFont(int heightPixels, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(heightPixels * kPointsPerInch / kDesignDpi);
     font.setBold(bold);

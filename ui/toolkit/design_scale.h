@@ -18,7 +18,6 @@ public:
 
     static DesignScale ForScreenOf(const QWidget* widget, double fit = 1.0);
 
-    double Factor() const { return factor_; }
     int Px(int designPixels) const;
     QRect Rect(int left, int top, int width, int height) const;
 
@@ -26,9 +25,10 @@ private:
     double factor_;
 };
 
-// A font of `heightPixels` character height at 120 dpi; the face falls
-// back to the system's sans-serif where the named one is missing. Points
-// scale with the screen's dpi by themselves.
-QFont DesignFont(const QString& family, int heightPixels, bool bold = false);
+// A font of the windows' one face, "MS Sans Serif", at `heightPixels`
+// character height at 120 dpi; the face falls back to the system's
+// sans-serif where that one is missing. Points scale with the screen's dpi
+// by themselves.
+QFont DesignFont(int heightPixels, bool bold = false);
 
 }  // namespace toolkit

@@ -1,12 +1,11 @@
 #include "ui/toolkit/form.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
-#include <QScreen>
-#include <algorithm>
+#include <QWindow>
 
 #include "ui/toolkit/accessible_interfaces.h"
+#include "ui/toolkit/active_window_restorer.h"
+#include "ui/toolkit/centre_on_screen.h"
 
 namespace toolkit {
 namespace {
@@ -40,25 +39,27 @@ void TForm::SetFit(double fit) {
     ApplyLayout();
 }
 
+void TForm::SetMainWindow(QWidget* mainWindow) {
+    mainWindow_ = mainWindow;
+    // Qt on X11 writes WM_TRANSIENT_FOR only for windows of the dialog type.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+
 void TForm::ShowModal() {
-    const QPointer<QWidget> active = QApplication::activeWindow();
+    const ActiveWindowRestorer restorer;
     setWindowModality(Qt::ApplicationModal);
     exec();
-    if (active != nullptr && active->isVisible()) active->activateWindow();
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    // Before Qt maps the window, which is when it writes the transient
+    // parent for the window manager.
+    if (mainWindow_ != nullptr && mainWindow_->windowHandle() != nullptr && windowHandle() != nullptr)
+        windowHandle()->setTransientParent(mainWindow_->windowHandle());
     if (!shownBefore_ && !event->spontaneous()) {
         shownBefore_ = true;
         BuildOnFirstShow();
-        if (const QScreen* screen = this->screen()) {
-            // Centred with the half truncated, using the outer size; never
-            // above or left of the screen.
-            const QRect area = screen->geometry();
-            const QSize outer = frameGeometry().size();
-            move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                 area.y() + std::max(0, (area.height() - outer.height()) / 2));
-        }
+        CentreOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

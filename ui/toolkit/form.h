@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/toolkit/design_scale.h"
 
@@ -21,6 +22,10 @@ public:
     // The first window created is the application's main window, until it
     // is destroyed; the others are its dialogs.
     bool IsMainWindow() const;
+
+    // Makes this a secondary window of `mainWindow`: the window manager
+    // keeps it over that window and the task bar shows no entry of its own.
+    void SetMainWindow(QWidget* mainWindow);
 
     // Shows the window modally in a nested event loop and returns when it
     // is closed; the other windows take no input meanwhile.
@@ -47,6 +52,7 @@ private:
     int clientHeight_;
     DesignScale scale_;
     bool shownBefore_ = false;
+    QPointer<QWidget> mainWindow_;
 };
 
 }  // namespace toolkit

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPointer>
-#include <QScreen>
 #include <QShowEvent>
 
+#include "ui/toolkit/active_window_restorer.h"
+#include "ui/toolkit/centre_on_screen.h"
 #include "ui/toolkit/guarded.h"
 
 namespace toolkit {
@@ -25,24 +25,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        if (const QScreen* s = screen()) {
-            const QRect area = s->geometry();
-            move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
-                 area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
-        }
+        QMessageBox::showEvent(event);  // sizes the box to its text
+        if (!event->spontaneous()) CentreOnScreen(*this);
     }
 };
 
 void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent) {
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    {
-        CentredMessageBox box(icon, title, text, parent);
-        box.exec();
-    }
-    // Give the window that was active its activation back, and with it the
-    // focus, also where no window manager does so.
-    if (active != nullptr && active->isVisible()) active->activateWindow();
+    const ActiveWindowRestorer restorer;  // outlives the box: acts once the box is gone
+    CentredMessageBox box(icon, title, text, parent);
+    box.exec();
 }
 
 }  // namespace
