@@ -13,19 +13,21 @@
 # Usage: bench/startup_bench.sh [BUILD_DIR]   (default build-bench)
 # MEASUREMENTS, RUNS, WARMUP and RSS_AFTER_MS in the environment change the
 # counts; BENCH_CORE the core the starts are pinned to (default 0), and
-# BENCH_SERVER_CORE that of the X server (default the next one).
+# BENCH_SERVER_CORE that of the X server (default the next one). STARTUP_PROGRAM
+# and STARTUP_FLOOR replace the two programs, to hold one build against
+# another.
 set -euo pipefail
 
 build=${1:-build-bench}
-program="$build/app/quantivo"
-floor="$build/bench/quantivo_startup_floor"
+program=${STARTUP_PROGRAM:-$build/app/quantivo}
+floor=${STARTUP_FLOOR:-$build/bench/quantivo_startup_floor}
 timer="$build/bench/quantivo_map_timer"
 measurements=${MEASUREMENTS:-5}
 runs=${RUNS:-20}
 warmup=${WARMUP:-5}
 rssAfter=${RSS_AFTER_MS:-1000}
 core=${BENCH_CORE:-0}
-serverCore=${BENCH_SERVER_CORE:-$core}
+serverCore=${BENCH_SERVER_CORE:-$((core + 1))}
 
 for f in "$program" "$floor" "$timer"; do
   [ -x "$f" ] || { echo "startup_bench: $f is missing; build the bench preset" >&2; exit 1; }
