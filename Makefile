@@ -39,6 +39,15 @@ VERIFY_SCALE ?= 1
 verify: build
 	./build/verify/verify_numbers --scale $(VERIFY_SCALE) $(if $(VERIFY_SEED),--seed $(VERIFY_SEED))
 
+# The converter of this tree against another build of it (OLD=path to its
+# quantivo-convert), byte for byte on EQUIVALENCE_LINES generated hard
+# --batch lines: for a change that must not change any answer.
+EQUIVALENCE_LINES ?= 10000000
+.PHONY: equivalence
+equivalence: build
+	@test -n "$(OLD)" || { echo "Give the other converter: make equivalence OLD=path/to/quantivo-convert"; exit 2; }
+	python3 verify/batch_equivalence.py $(OLD) ./build/cli/quantivo-convert --lines $(EQUIVALENCE_LINES)
+
 run: program
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display is set. Start the program in a virtual one with:"; \

@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "app/platform_choice.h"
-#include "core/decimal_separator.h"
+#include "app/session_bus.h"
+#include "number/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
 #include "ui/toolkit/after_first_frame.h"
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
         setenv("QT_QPA_PLATFORM", platform, 1);
+    quantivo::StartNoSessionBus();
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));

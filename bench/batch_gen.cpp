@@ -12,8 +12,8 @@
 #include <string>
 
 #include "bench/bench_inputs.h"
-#include "core/catalogue.h"
-#include "core/unit_aliases.h"
+#include "units/catalogue.h"
+#include "units/unit_aliases.h"
 
 namespace {
 

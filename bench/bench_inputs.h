@@ -8,25 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "testing/splitmix64.h"
+
 namespace quantivo::bench {
 
-// splitmix64: small, fast and fully specified.
-class Draw {
-public:
-    explicit Draw(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // 0 <= result < bound.
-    unsigned Below(unsigned bound) { return static_cast<unsigned>(Next() % bound); }
-
-private:
-    std::uint64_t state_;
-};
+using Draw = test_support::SplitMix64;
 
 inline constexpr std::uint64_t kSeed = 20240601;
 

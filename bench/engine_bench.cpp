@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "bench/bench_inputs.h"
-#include "core/catalogue.h"
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/format_number.h"
-#include "core/read_number.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/number.h"
 
 namespace {
 
@@ -171,12 +170,16 @@ public:
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     SetDecimalSeparator('.');
-    // Five repetitions, medians only, unless the command line says otherwise.
+    // Ours and the C library's runs interleaved in random order, repeated,
+    // medians only, unless the command line says otherwise: a slow spell of
+    // the machine then falls on both sides alike, not on one of them.
     std::vector<char*> args(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
     if (argc == 1) {
         args.push_back(repetitions);
+        args.push_back(interleaving);
         args.push_back(aggregates);
     }
     argc = static_cast<int>(args.size());

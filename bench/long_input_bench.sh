@@ -12,8 +12,7 @@
 #
 # Usage: bench/long_input_bench.sh [BUILD_DIR]   (default build-bench;
 # the window's turn needs a build with the desktop program, as the bench preset
-# has). The window's turn takes a few minutes: the line edit lays out the
-# whole text for each paste and repaint.
+# has).
 set -euo pipefail
 
 build=${1:-build-bench}

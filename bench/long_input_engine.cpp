@@ -9,9 +9,9 @@
 
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/read_number.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "number/number.h"
 
 namespace {
 

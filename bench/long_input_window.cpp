@@ -2,7 +2,7 @@
 // offscreen platform: pasting a text into the input box, then pressing
 // Convert (Meter to Foot, and Meter to Meter, which copies the text into
 // the result box). Each step is timed with the window repainted, so the
-// line edit's layout of the text is part of the figure. The warning box of
+// boxes' layout of the text is part of the figure. The warning box of
 // a refused text is closed at once by a timer inside its event loop.
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
 #include "ui/toolkit/style.h"

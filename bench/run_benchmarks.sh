@@ -21,8 +21,9 @@ pin=()
 if command -v taskset >/dev/null 2>&1; then pin=(taskset -c "${BENCH_CORE:-0}"); fi
 
 echo "== Engine (Google Benchmark) =="
-"${pin[@]}" "$build/bench/quantivo_engine_bench" --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true --benchmark_color=false | tee -a "$out"
+"${pin[@]}" "$build/bench/quantivo_engine_bench" --benchmark_repetitions=9 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_color=false | tee -a "$out"
 echo
 echo "== Batch converter =="
 bash "$here/batch_bench.sh" "$build" | tee -a "$out"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 
 namespace quantivo::cli {
 namespace {

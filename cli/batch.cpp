@@ -11,10 +11,10 @@
 
 #include "cli/batch_names.h"
 #include "cli/unit_lookup.h"
-#include "core/convert.h"
-#include "core/fpu_scope.h"
-#include "core/leading_digits.h"
-#include "core/number_text.h"
+#include "units/convert.h"
+#include "number/kernels/fpu_scope.h"
+#include "number/kernels/leading_digits.h"
+#include "number/number_text.h"
 
 namespace quantivo::cli {
 namespace {
@@ -243,7 +243,7 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
     // lines instead of in every read. Every line lies in the read buffer,
     // which has room to spare behind its end.
     const ConvertedText converted =
-        ConvertPaddedTextIntoLeavingFlags(indices[0], indices[1], indices[2], line, buffer);
+        ConvertTextInto(indices[0], indices[1], indices[2], PaddedText{line}, buffer, PendingFlags::Leave);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
             std::memcpy(answer, kConvertedPrefix.data(), kConvertedPrefix.size());

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "cli/unit_lookup.h"
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 
 namespace quantivo::cli {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "cli/standard_output.h"
-#include "core/catalogue.h"
-#include "core/unit_aliases.h"
+#include "units/catalogue.h"
+#include "units/unit_aliases.h"
 
 namespace quantivo::cli {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "cli/standard_output.h"
 #include "cli/unit_lookup.h"
-#include "core/catalogue.h"
-#include "core/unit_aliases.h"
+#include "units/catalogue.h"
+#include "units/unit_aliases.h"
 
 namespace quantivo::cli {
 namespace {

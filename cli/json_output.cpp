@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/catalogue.h"
-#include "core/unit_aliases.h"
+#include "units/catalogue.h"
+#include "units/unit_aliases.h"
 
 namespace quantivo::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/selection.h"
-#include "core/cell.h"
+#include "units/cell.h"
 
 // The converter's answers as JSON documents, for scripts that would rather
 // not parse text. Each function returns one document, without a line end.

@@ -13,9 +13,11 @@ volatile std::sig_atomic_t writing = 0;
 volatile std::sig_atomic_t pending = 0;
 
 // Outside a write every line written is whole, so the signal may end the
-// program right away; inside one, the write finishes its line first.
+// program right away; inside one, the write finishes its line first. That
+// can wait for ever on a reader who has stopped reading, so a second
+// signal while one is held ends the program at once.
 void OnEndingSignal(int signal) {
-    if (writing != 0) {
+    if (writing != 0 && pending == 0) {
         pending = signal;
         return;
     }

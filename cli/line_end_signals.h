@@ -5,7 +5,8 @@ namespace quantivo::cli {
 // SIGTERM, SIGINT and SIGHUP end the program as by default, at once,
 // unless they arrive during a write of answer lines: that write is then
 // completed to the end of its current line first, so that whatever the
-// reader got is whole lines. Signals ignored at start stay ignored.
+// reader got is whole lines; a second one meanwhile ends it at once.
+// Signals ignored at start stay ignored.
 void EndSignalsAtLineEnds();
 
 // Marks a write of answer lines: an ending signal that arrives in its

@@ -16,11 +16,11 @@
 #include "cli/standard_batch.h"
 #include "cli/standard_output.h"
 #include "cli/unit_lookup.h"
-#include "core/cell.h"
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/messages.h"
+#include "units/cell.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "units/messages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cli/selection.h"
 
 #include "cli/unit_lookup.h"
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 
 namespace quantivo::cli {
 namespace {

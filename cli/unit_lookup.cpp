@@ -3,7 +3,7 @@
 #include <charconv>
 #include <climits>
 
-#include "core/unit_aliases.h"
+#include "units/unit_aliases.h"
 
 namespace quantivo::cli {
 namespace {

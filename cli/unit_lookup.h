@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 
 namespace quantivo::cli {
 

@@ -16,7 +16,7 @@
 
 #include "cli/batch.h"
 #include "cli/string_stream.h"
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "fuzz/fuzz_separator.h"
 
 namespace {

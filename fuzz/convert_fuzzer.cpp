@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/read_number.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/number.h"
 #include "fuzz/fuzz_separator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

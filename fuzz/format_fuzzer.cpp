@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/decimal_separator.h"
-#include "core/extended_bits.h"
-#include "core/format_number.h"
+#include "number/decimal_separator.h"
+#include "number/kernels/extended_bits.h"
+#include "number/number.h"
 #include "fuzz/fuzz_separator.h"
 
 namespace {

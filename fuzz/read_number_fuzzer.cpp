@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/number_text.h"
-#include "core/read_number.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "number/number_text.h"
+#include "number/number.h"
 #include "fuzz/fuzz_separator.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool SplitAlike(std::string_view text, char separator) {
     quantivo::NumberText one;
     quantivo::NumberText eight;
     const bool oneAccepted = quantivo::ParseNumberText(text, separator, one);
-    if (oneAccepted != quantivo::ParsePaddedNumberText({padded.data(), text.size()}, separator, eight)) return false;
+    if (oneAccepted != quantivo::ParseNumberText(quantivo::PaddedText{{padded.data(), text.size()}}, separator, eight)) return false;
     if (!oneAccepted) return true;
     const auto at = [](const char* p, const char* base) { return p == nullptr ? -1 : p - base; };
     return one.negative == eight.negative && at(one.digits.data(), text.data()) == at(eight.digits.data(), padded.data()) &&

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/messages.h"
+#include "units/messages.h"
 #include "tests/run_program.h"
 
 namespace {

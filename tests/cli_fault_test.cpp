@@ -67,6 +67,14 @@ std::vector<FaultCase> BatchCases() {
          128 + SIGTERM, "", OutputIs::WholeAnswers, kAnswer},
         {"batch ended by SIGINT", {.args = {"--batch"}, .input = endless, .event = FaultEvent{1 << 20, SIGINT}},
          128 + SIGINT, "", OutputIs::WholeAnswers, kAnswer},
+        // Its reader has stopped, so the line cut by the signal cannot be
+        // finished: a second signal ends it all the same.
+        {"batch ended by a second SIGTERM while its reader has stopped",
+         {.args = {"--batch"}, .input = endless, .event = FaultEvent{1 << 16, SIGTERM, true}}, 128 + SIGTERM, "",
+         OutputIs::Unchecked, ""},
+        {"batch --json ended by a second SIGINT while its reader has stopped",
+         {.args = {"--batch", "--json"}, .input = endless, .event = FaultEvent{1 << 16, SIGINT, true}},
+         128 + SIGINT, "", OutputIs::Unchecked, ""},
     };
 #ifndef __SANITIZE_ADDRESS__  // the address sanitizer needs more address space than any limit
     // A line far larger than memory allows after good lines: the earlier

@@ -6,7 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "core/messages.h"
+#include "units/messages.h"
 #include "tests/run_program.h"
 
 namespace {

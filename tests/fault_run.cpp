@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 extern char** environ;
 
@@ -80,6 +82,39 @@ void CloseFd(int& fd) {
     fd = -1;
 }
 
+// The first line of /proc/PID/NAME beginning with `key`, "" if none.
+std::string ProcLine(pid_t pid, const char* name, std::string_view key = "") {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/" + name);
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(key)) return line;
+    }
+    return "";
+}
+
+// Asleep in writev (its x86-64 number, 20): the program waits to write.
+bool WaitsToWrite(pid_t pid) {
+    const std::string stat = ProcLine(pid, "stat");
+    const std::size_t state = stat.rfind(") ");
+    return state != std::string::npos && stat.compare(state + 2, 1, "S") == 0 && ProcLine(pid, "syscall").starts_with("20 ");
+}
+
+// The signal is no longer pending for the program: its handler has it.
+bool SignalTaken(pid_t pid, int signal) {
+    const auto pending = [&](const char* key) {
+        const std::string line = ProcLine(pid, "status", key);
+        return line.empty() || (std::stoull(line.substr(line.find(':') + 1), nullptr, 16) >> (signal - 1) & 1) != 0;
+    };
+    return !pending("SigPnd:") && !pending("ShdPnd:");
+}
+
+// Polls `done` until it holds or the deadline passes.
+template <typename Done>
+void AwaitUntil(std::chrono::steady_clock::time_point deadline, Done done) {
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 }  // namespace
 
 FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, int deadlineSeconds) {
@@ -133,6 +168,7 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
     FaultRun run;
     InputFeed feed(setting.input);
     int inFd = in[1], outFd = out[0], errFd = err[0];
+    int stalledOutFd = -1;  // the output nobody reads once the reader stalls
     fcntl(inFd, F_SETFL, O_NONBLOCK);
     std::size_t lines = 0;
     bool eventDone = !setting.event.has_value();
@@ -141,7 +177,14 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
     while (outFd >= 0 || errFd >= 0) {
         if (!eventDone && run.out.size() >= setting.event->afterBytes) {
             eventDone = true;
-            if (setting.event->signal != 0) {
+            if (setting.event->readerStalls) {
+                stalledOutFd = outFd;
+                outFd = -1;
+                AwaitUntil(deadline, [&] { return WaitsToWrite(pid); });
+                kill(pid, setting.event->signal);
+                AwaitUntil(deadline, [&] { return SignalTaken(pid, setting.event->signal); });
+                kill(pid, setting.event->signal);
+            } else if (setting.event->signal != 0) {
                 kill(pid, setting.event->signal);
             } else {
                 CloseFd(outFd);
@@ -179,6 +222,11 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
         }
     }
     CloseFd(inFd);
+    // What the stalled reader left unread, once the program has gone.
+    for (ssize_t n; stalledOutFd >= 0 && !run.timedOut && (n = read(stalledOutFd, chunk, sizeof chunk)) > 0;) {
+        run.out.append(chunk, static_cast<std::size_t>(n));
+    }
+    CloseFd(stalledOutFd);
     CloseFd(outFd);
     CloseFd(errFd);
     int status = 0;

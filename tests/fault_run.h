@@ -26,6 +26,10 @@ inline constexpr std::uint64_t kForever = UINT64_MAX;
 struct FaultEvent {
     std::size_t afterBytes = 0;
     int signal = 0;  // sent to the program; 0: the output's reader goes away instead
+    // The output's reader stops reading instead, and once the program waits
+    // to write, the signal is sent twice, the second after the first was
+    // taken: a user who asks again.
+    bool readerStalls = false;
 };
 
 struct FaultSetting {

@@ -10,9 +10,9 @@
 #include <clocale>
 #include <vector>
 
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/messages.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "units/messages.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/engine_text.h"

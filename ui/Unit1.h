@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/form.h"
 
 // The main window: a category list, From and To lists, the input and

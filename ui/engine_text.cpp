@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <optional>
 
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/factor_table.h"
+#include "units/catalogue.h"
+#include "units/factor_table.h"
 #include "verify/text_generators.h"
 #include "verify/value_generators.h"
 #include "verify/x87_state.h"
@@ -152,10 +152,10 @@ std::optional<Operand> AnyFactorPair(RandomSource& random, int& category, int& f
         const int units = Categories()[static_cast<std::size_t>(category)].UnitCount();
         from = static_cast<int>(random.Between(0, units - 1));
         to = static_cast<int>(random.Between(0, units - 1));
-    } while (category == kTemperatureCategory || from == to);
-    const FactorTable* table = FactorTableFor(category);
+    } while (category == TemperatureCategory() || from == to);
+    const FactorTable* table = Categories()[static_cast<std::size_t>(category)].factors;
     if (table == nullptr) return std::nullopt;
-    return Decode(EncodingOf(table->Factor(from, to)));
+    return Decode(EncodingOf(table->FactorAt(from, to)));
 }
 
 // Values at the edge of overflow and of the normal range once multiplied
@@ -214,7 +214,7 @@ void ConvertTemperature(Checker& checker, RandomSource& random, long long) {
         }
         default: text = AnyTypedText(random, separator);
     }
-    checker.CheckConvert(kTemperatureCategory, from, to, text, separator);
+    checker.CheckConvert(TemperatureCategory(), from, to, text, separator);
 }
 
 // A high-precision number for working out typed values backwards.
@@ -265,7 +265,7 @@ void ConvertOutputTies(Checker& checker, RandomSource& random, long long) {
                  10, MPFR_RNDN);
     if (random.Chance(0.5)) mpfr_neg(target.get(), target.get(), MPFR_RNDN);
 
-    int category = kTemperatureCategory, from = 0, to = 0;
+    int category = TemperatureCategory(), from = 0, to = 0;
     if (temperature) {
         from = static_cast<int>(random.Between(0, 2));
         to = (from + static_cast<int>(random.Between(1, 2))) % 3;

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
-#include "core/catalogue.h"
-#include "core/convert.h"
-#include "core/decimal_separator.h"
-#include "core/errors.h"
-#include "core/factor_table.h"
-#include "core/format_number.h"
-#include "core/read_number.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
+#include "units/factor_table.h"
+#include "number/number.h"
 #include "verify/convert_model.h"
 #include "verify/format_model.h"
 #include "verify/read_model.h"
@@ -86,13 +86,13 @@ ModelCell CellFor(int category, int from, int to, bool& missingTable) {
     if (from < 0 || from >= units || to < 0 || to >= units) return cell;
     if (from == to) {
         cell.kind = ModelCell::Kind::Identity;
-    } else if (category == kTemperatureCategory) {
+    } else if (category == TemperatureCategory()) {
         cell.kind = ModelCell::Kind::Temperature;
         cell.from = from;
         cell.to = to;
-    } else if (const FactorTable* table = FactorTableFor(category)) {
+    } else if (const FactorTable* table = Categories()[static_cast<std::size_t>(category)].factors) {
         cell.kind = ModelCell::Kind::Factor;
-        cell.factor = table->Factor(from, to);
+        cell.factor = table->FactorAt(from, to);
     } else {
         missingTable = true;
     }
@@ -200,6 +200,18 @@ void Checker::CheckConvert(int category, int from, int to, std::string_view text
     if (engine.kind != model.kind || engine.text != model.text)
         Mismatch(what + ": engine " + KindName(engine.kind) + " " + Printable(engine.text) + ", model " +
                  KindName(model.kind) + " " + Printable(model.text));
+}
+
+int TemperatureCategory() {
+    static const int index = [] {
+        const auto categories = Categories();
+        for (std::size_t c = 0; c < categories.size(); ++c) {
+            if (categories[c].name == "Temperature") return static_cast<int>(c);
+        }
+        std::fprintf(stderr, "the catalogue has no Temperature category\n");
+        std::abort();
+    }();
+    return index;
 }
 
 }  // namespace quantivo::verify

@@ -48,4 +48,8 @@ private:
 // shortened in the middle.
 std::string Printable(std::string_view text);
 
+// The index of the category that the model converts by the temperature
+// formulas, found by its name in the catalogue.
+int TemperatureCategory();
+
 }  // namespace quantivo::verify

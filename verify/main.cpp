@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "verify/case_classes.h"
 #include "verify/extended.h"
 

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "number/kernels/fpu_scope.h"
+
 namespace quantivo::verify {
 
 // The x87 control and status words, read and set without waiting, so a
 // pending unmasked exception is seen rather than raised.
-inline unsigned short X87ControlWord() {
-    unsigned short word;
-    __asm__ volatile("fnstcw %0" : "=m"(word) : : "memory");
-    return word;
-}
+using quantivo::X87ControlWord;
 
 inline unsigned short X87StatusWord() {
     unsigned short word;
@@ -18,7 +16,10 @@ inline unsigned short X87StatusWord() {
 
 // Clears the status flags first: loading a control word that unmasks a
 // pending exception would raise it.
-inline void SetX87ControlWord(unsigned short word) { __asm__ volatile("fnclex\n\tfldcw %0" : : "m"(word) : "memory"); }
+inline void SetX87ControlWord(unsigned short word) {
+    __asm__ volatile("fnclex" : : : "memory");
+    LoadX87ControlWord(word);
+}
 
 // Leaves the overflow, precision and invalid flags pending, as an earlier
 // computation of the caller's would (its exceptions must be masked).

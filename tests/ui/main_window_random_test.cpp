@@ -23,10 +23,10 @@
 #include <functional>
 #include <optional>
 
-#include "core/catalogue.h"
-#include "core/convert.h"
-#include "core/errors.h"
-#include "core/messages.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
+#include "number/errors.h"
+#include "units/messages.h"
 #include "tests/ui/random_texts.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/toolkit/message_boxes.h"

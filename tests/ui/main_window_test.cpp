@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/messages.h"
+#include "units/messages.h"
 #include "tests/test_locales.h"
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/under_valgrind.h"
@@ -430,7 +430,7 @@ private slots:
             QTest::keyClick(Form1->Edit1, Qt::Key_A, Qt::AltModifier);
             QCOMPARE(watch.Window(), static_cast<QWidget*>(Form3));
         }
-        QVERIFY(QTest::qWaitForWindowActive(Form1));  // shortcuts go to the active window
+        QVERIFY(WaitUntilActive(Form1));  // shortcuts go to the active window
         {
             bool helpShown = false;
             ModalWatch watch([&](QWidget* modal) {

@@ -7,25 +7,11 @@
 #include <QString>
 #include <cstdint>
 
+#include "testing/splitmix64.h"
+
 namespace test {
 
-// splitmix64: small, fast and the same on every platform for a seed.
-class RandomDraw {
-public:
-    explicit RandomDraw(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // 0 <= result < bound.
-    unsigned Below(std::size_t bound) { return static_cast<unsigned>(Next() % bound); }
-
-private:
-    std::uint64_t state_;
-};
+using RandomDraw = quantivo::test_support::SplitMix64;
 
 // A character that no number holds, though some look like one: fullwidth
 // and Arabic-Indic digits, non-breaking and other spaces, a minus sign, a

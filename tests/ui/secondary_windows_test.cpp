@@ -19,9 +19,9 @@ private:
     // in the modal window's own loop and must close it. Fails if no modal
     // window came up.
     void OpenWith(QPushButton* button, const std::function<void(QWidget*)>& whileOpen) {
-        QVERIFY2(QTest::qWaitForWindowActive(Form1), "main window not active");
+        QVERIFY2(WaitUntilActive(Form1), "main window not active");
         ModalWatch watch([&](QWidget* modal) {
-            if (!QTest::qWaitForWindowActive(modal)) qWarning("modal window not active");
+            if (!WaitUntilActive(modal)) qWarning("modal window not active");
             whileOpen(modal);
         });
         QTest::mouseClick(button, Qt::LeftButton);

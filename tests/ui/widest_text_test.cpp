@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/catalogue.h"
+#include "units/catalogue.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/toolkit/design_scale.h"
 #include "ui/toolkit/widest_text.h"

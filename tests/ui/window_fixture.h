@@ -4,9 +4,18 @@
 #include <QTest>
 #include <memory>
 
-#include "core/decimal_separator.h"
+#include "number/decimal_separator.h"
 #include "ui/program_windows.h"
 #include "ui/toolkit/style.h"
+
+// Waits until `window` is the application's active window. QWidget's own
+// isActiveWindow() (and so QTest::qWaitForWindowActive) also answers true
+// while a window transient for it still holds the focus, as a closed
+// secondary window does until its deactivation arrives; shortcuts go to
+// the active window alone.
+inline bool WaitUntilActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
 
 // Each test gets the program's three windows anew, created in the
 // program's order, with the main window shown and active.
@@ -17,7 +26,7 @@ protected:
         windows_ = std::make_unique<ProgramWindows>();
         Form1->show();
         QApplication::setActiveWindow(Form1);
-        return QTest::qWaitForWindowActive(Form1);
+        return WaitUntilActive(Form1);
     }
 
     void DestroyWindows() {

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QShortcutEvent>
-#include <limits>
 
 namespace toolkit {
 
@@ -145,8 +144,6 @@ void TComboBox::showPopup() {
     }
     QComboBox::showPopup();
 }
-
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setMaxLength(std::numeric_limits<int>::max()); }
 
 namespace {
 

@@ -2,12 +2,11 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
-#include "core/text_list.h"
+#include "units/text_list.h"
 #include "ui/toolkit/fixed_row_height.h"
 
 namespace toolkit {
@@ -92,12 +91,6 @@ public:
 private:
     int itemHeight_ = 0;  // 0: as high as Qt makes them
     FixedRowHeight* rows_ = nullptr;
-};
-
-// An edit box without a length limit.
-class TEdit : public QLineEdit {
-public:
-    explicit TEdit(QWidget* parent);
 };
 
 // A push button whose accelerator presses it at once. Where several buttons

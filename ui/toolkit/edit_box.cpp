@@ -1,0 +1,332 @@
+#include "ui/toolkit/edit_box.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleHints>
+#include <algorithm>
+
+#include "ui/toolkit/edit_box_accessible.h"
+
+namespace toolkit {
+
+namespace {
+
+// As a line edit: text a little in from the frame, centred in height.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+
+}  // namespace
+
+TEdit::TEdit(QWidget* parent) : QWidget(parent) {
+    InstallEditBoxAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setCursor(Qt::IBeamCursor);
+    setBackgroundRole(QPalette::Base);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    view_.SetFont(font());
+}
+
+void TEdit::setText(const QString& text) {
+    history_.Clear();
+    ApplyChange(0, text_.size(), text);
+    cursor_ = anchor_ = text_.size();
+    KeepCursorInView();
+    update();
+    emit textChanged(text_);
+}
+
+void TEdit::clear() { Replace(0, text_.size(), QString()); }
+
+void TEdit::insert(const QString& text) { ReplaceSelection(text); }
+
+void TEdit::setReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly) return;
+    readOnly_ = readOnly;
+    setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+    RestartBlinking();
+    update();
+    QAccessible::State changed;
+    changed.readOnly = changed.editable = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TEdit::setCursorPosition(int position) { MoveCursor(position, false); }
+
+int TEdit::selectionStart() const { return hasSelectedText() ? static_cast<int>(std::min(anchor_, cursor_)) : -1; }
+
+int TEdit::selectionEnd() const { return hasSelectedText() ? static_cast<int>(std::max(anchor_, cursor_)) : -1; }
+
+QString TEdit::selectedText() const {
+    const qsizetype start = std::min(anchor_, cursor_);
+    return text_.mid(start, std::max(anchor_, cursor_) - start);
+}
+
+void TEdit::setSelection(int start, int length) {
+    anchor_ = std::clamp<qsizetype>(start, 0, text_.size());
+    MoveCursor(anchor_ + length, true);
+}
+
+void TEdit::selectAll() {
+    anchor_ = 0;
+    MoveCursor(text_.size(), true);
+}
+
+void TEdit::deselect() { MoveCursor(cursor_, false); }
+
+void TEdit::CopyTo(QClipboard::Mode mode) const {
+    if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText(), mode);
+}
+
+void TEdit::copy() const { CopyTo(QClipboard::Clipboard); }
+
+void TEdit::cut() {
+    if (readOnly_ || !hasSelectedText()) return;
+    copy();
+    ReplaceSelection(QString());
+}
+
+void TEdit::paste() {
+    if (readOnly_) return;
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (pasted.isEmpty() && !hasSelectedText()) return;
+    history_.Separate();  // a paste is one undo step of its own
+    ReplaceSelection(pasted);
+    history_.Separate();
+}
+
+void TEdit::undo() {
+    if (!isUndoAvailable()) return;
+    const TextChange& change = history_.Undo();
+    ApplyChange(change.position, change.inserted.size(), change.removed);
+    anchor_ = change.anchorBefore;
+    cursor_ = change.cursorBefore;
+    KeepCursorInView();
+    RestartBlinking();
+    update();
+    ReportCursor();
+    emit textChanged(text_);
+}
+
+void TEdit::redo() {
+    if (!isRedoAvailable()) return;
+    const TextChange& change = history_.Redo();
+    ApplyChange(change.position, change.removed.size(), change.inserted);
+    cursor_ = anchor_ = change.position + change.inserted.size();
+    KeepCursorInView();
+    RestartBlinking();
+    update();
+    ReportCursor();
+    emit textChanged(text_);
+}
+
+void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserted, bool typed) {
+    history_.Record({position, text_.mid(position, length), inserted, cursor_, anchor_}, typed);
+    ApplyChange(position, length, inserted);
+    cursor_ = anchor_ = position + inserted.size();
+    KeepCursorInView();
+    RestartBlinking();
+    update();
+    ReportCursor();
+    emit textChanged(text_);
+}
+
+void TEdit::ReplaceSelection(const QString& inserted, bool typed) {
+    const qsizetype start = std::min(anchor_, cursor_);
+    Replace(start, std::max(anchor_, cursor_) - start, inserted, typed);
+}
+
+void TEdit::ApplyChange(qsizetype position, qsizetype length, const QString& inserted) {
+    if (QAccessible::isActive()) {
+        const QString removed = text_.mid(position, length);
+        const int at = static_cast<int>(position);
+        if (removed.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, at, inserted);
+            QAccessible::updateAccessibility(&event);
+        } else if (inserted.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, at, removed);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextUpdateEvent event(this, at, removed, inserted);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    // Replacing the whole text takes the new one as it is, shared.
+    if (position == 0 && length == text_.size()) {
+        text_ = inserted;
+    } else {
+        text_.replace(position, length, inserted);
+    }
+}
+
+void TEdit::MoveCursor(qsizetype position, bool select) {
+    history_.Separate();
+    cursor_ = std::clamp<qsizetype>(position, 0, text_.size());
+    if (!select) anchor_ = cursor_;
+    KeepCursorInView();
+    RestartBlinking();
+    update();
+    ReportCursor();
+}
+
+void TEdit::DeleteTo(qsizetype position) {
+    if (hasSelectedText()) {
+        ReplaceSelection(QString());
+    } else if (position != cursor_) {
+        Replace(std::min(position, cursor_), std::abs(position - cursor_), QString());
+    }
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
+        !hasSelectedText()) {
+        selectAll();
+    }
+    RestartBlinking();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) deselect();
+    blink_.stop();
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void TEdit::RestartBlinking() {
+    cursorShown_ = true;
+    blink_.stop();
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (hasFocus() && !readOnly_ && flashTime >= 2) blink_.start(flashTime / 2, this);
+}
+
+void TEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != blink_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    cursorShown_ = !cursorShown_;
+    update(CursorRect());
+}
+
+QStyleOptionFrame TEdit::FrameOption() const {
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (readOnly_) option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    return option;
+}
+
+QRect TEdit::TextArea() const {
+    const QStyleOptionFrame option = FrameOption();
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const int height = fontMetrics().height();
+    return QRect(contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
+                 contents.width() - 2 * kHorizontalMargin, height);
+}
+
+void TEdit::KeepCursorInView() {
+    // One pixel kept for the cursor at the right edge.
+    view_.SetWidth(std::max(0, TextArea().width() - 1));
+    // No empty room at the right while text is scrolled out at the left.
+    qsizetype first = std::min(view_.First(), view_.FirstToEndAt(text_, text_.size()));
+    if (cursor_ < first) first = cursor_;
+    view_.Show(text_, first);
+    if (!view_.Shows(cursor_)) view_.Show(text_, view_.FirstToEndAt(text_, cursor_));
+}
+
+void TEdit::ScrollTo(qsizetype index) {
+    index = std::clamp<qsizetype>(index, 0, text_.size());
+    if (view_.Shows(index)) return;
+    view_.Show(text_, index < view_.First() ? index : view_.FirstToEndAt(text_, index));
+    update();
+}
+
+QRect TEdit::CursorRect() const {
+    const QRect area = TextArea();
+    if (cursor_ < view_.First() || cursor_ > view_.End()) return QRect();
+    const int x = area.x() + qRound(view_.X(cursor_));
+    return QRect(x - 2, area.y(), 5, area.height());
+}
+
+QRect TEdit::CharacterRect(qsizetype index) const {
+    if (index < view_.First() || index >= view_.End()) return QRect();
+    const QRect area = TextArea();
+    const int left = qRound(view_.X(index));
+    const int right = qRound(view_.X(index + 1));
+    return QRect(area.x() + left, area.y(), std::max(0, right - left), area.height()).intersected(area);
+}
+
+qsizetype TEdit::PositionAt(QPoint point) const {
+    const qsizetype at = std::clamp<qsizetype>(view_.IndexAt(point.x() - TextArea().x()), 0, text_.size());
+    return at > 0 && at < text_.size() && text_.at(at).isLowSurrogate() ? at - 1 : at;
+}
+
+void TEdit::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QStyleOptionFrame option = FrameOption();
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &option, this));
+    // The option's palette is in the colour group of the window's state.
+    painter.setPen(option.palette.color(QPalette::Text));
+    const bool cursorDrawn = hasFocus() && !readOnly_ && cursorShown_;
+    view_.Draw(painter, TextArea().topLeft(), option.palette, std::min(anchor_, cursor_), std::max(anchor_, cursor_),
+               cursorDrawn ? cursor_ : -1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
+}
+
+void TEdit::Relayout() {
+    view_.SetFont(font());
+    KeepCursorInView();
+    update();
+}
+
+void TEdit::resizeEvent(QResizeEvent* event) {
+    Relayout();
+    QWidget::resizeEvent(event);
+}
+
+void TEdit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Relayout();
+    QWidget::changeEvent(event);
+}
+
+QSize TEdit::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
+    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
+    const QStyleOptionFrame option = FrameOption();
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+QSize TEdit::minimumSizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.height() + 2 * kVerticalMargin;
+    const QStyleOptionFrame option = FrameOption();
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                     QSize(metrics.maxWidth() + 2 * kHorizontalMargin, height), this);
+}
+
+void TEdit::ReportCursor() const {
+    if (!QAccessible::isActive()) return;
+    if (hasSelectedText()) {
+        QAccessibleTextSelectionEvent event(const_cast<TEdit*>(this), selectionStart(), selectionEnd());
+        event.setCursorPosition(static_cast<int>(cursor_));
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextCursorEvent event(const_cast<TEdit*>(this), static_cast<int>(cursor_));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+}  // namespace toolkit

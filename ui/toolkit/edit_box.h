@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QStyleOptionFrame>
+#include <QWidget>
+
+#include "ui/toolkit/edit_history.h"
+#include "ui/toolkit/visible_text.h"
+
+namespace toolkit {
+
+// A one-line edit box without a length limit that stays quick whatever its
+// text: it keeps the text as one string and lays out only the part in
+// view, where a line edit lays out and redraws its whole text on every
+// change and every blink of the cursor. It has the line edit's keys
+// (cursor keys, Home and End, with Shift to select; Backspace, Delete,
+// Ctrl+A, C, X, V and Z), selection by mouse, a read-only mode and an
+// accessible text, and the same names for them.
+class TEdit : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);  // also forgets the undo list
+    void clear();
+    void insert(const QString& text);  // in place of the selection
+
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+
+    int cursorPosition() const { return static_cast<int>(cursor_); }
+    void setCursorPosition(int position);
+    bool hasSelectedText() const { return anchor_ != cursor_; }
+    int selectionStart() const;  // -1 without a selection
+    int selectionEnd() const;
+    QString selectedText() const;
+    void setSelection(int start, int length);
+    void selectAll();
+    void deselect();
+
+    void copy() const;
+    void cut();
+    void paste();
+    void undo();
+    void redo();
+    bool isUndoAvailable() const { return !readOnly_ && history_.CanUndo(); }
+    bool isRedoAvailable() const { return !readOnly_ && history_.CanRedo(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // The first character in view, and the cursor's place in the box.
+    qsizetype FirstVisible() const { return view_.First(); }
+    QRect CursorRect() const;
+    // Where the character at `index` is drawn; empty when out of view.
+    QRect CharacterRect(qsizetype index) const;
+    // The position under `point` (in the box's coordinates).
+    qsizetype PositionAt(QPoint point) const;
+    // Brings `index` into view.
+    void ScrollTo(qsizetype index);
+
+signals:
+    void textChanged(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // Replaces `length` characters at `position` with `inserted`, with an
+    // undo step; the cursor ends after the inserted text.
+    void Replace(qsizetype position, qsizetype length, const QString& inserted, bool typed = false);
+    void ReplaceSelection(const QString& inserted, bool typed = false);
+    void ApplyChange(qsizetype position, qsizetype length, const QString& inserted);
+    void MoveCursor(qsizetype position, bool select);
+    void DeleteTo(qsizetype position);  // the selection, or up to `position`
+    qsizetype NextCharacter(qsizetype from) const;
+    qsizetype PreviousCharacter(qsizetype from) const;
+    qsizetype NextWord(qsizetype from) const;
+    qsizetype PreviousWord(qsizetype from) const;
+    bool HandleKey(QKeyEvent* event);
+    bool OverridesShortcut(QKeyEvent* event) const;
+    void CopyTo(QClipboard::Mode mode) const;
+
+    QStyleOptionFrame FrameOption() const;
+    QRect TextArea() const;
+    void KeepCursorInView();
+    void Relayout();
+    void RestartBlinking();
+    void ReportCursor() const;
+
+    QString text_;
+    qsizetype cursor_ = 0;
+    qsizetype anchor_ = 0;  // the other end of the selection
+    bool readOnly_ = false;
+    EditHistory history_;
+    VisibleText view_;
+    QBasicTimer blink_;
+    bool cursorShown_ = true;
+    bool selectingByMouse_ = false;
+};
+
+}  // namespace toolkit

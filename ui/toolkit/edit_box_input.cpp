@@ -1,0 +1,283 @@
+// The edit box's input: keys, input methods, the mouse and its menu.
+
+#include "ui/toolkit/edit_box.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+// How far around the cursor a grapheme or an input method looks.
+constexpr qsizetype kNeighbourhood = 64;
+constexpr qsizetype kSurroundingText = 256;
+
+// Runs of one kind make the words that Ctrl with the cursor keys skips
+// and that a double click selects.
+enum class CharacterKind { Blank, Word, Other };
+
+CharacterKind KindOf(QChar c) {
+    if (c.isSpace()) return CharacterKind::Blank;
+    if (c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_')) return CharacterKind::Word;
+    return CharacterKind::Other;
+}
+
+// The key events whose text a line edit types (Qt's own rule).
+bool TypesText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format) return true;  // direction marks, joiners
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+}  // namespace
+
+qsizetype TEdit::NextCharacter(qsizetype from) const {
+    const qsizetype length = std::min(kNeighbourhood, text_.size() - from);
+    if (length <= 0) return text_.size();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + from, length);
+    const qsizetype next = finder.toNextBoundary();
+    return from + (next > 0 ? next : length);
+}
+
+qsizetype TEdit::PreviousCharacter(qsizetype from) const {
+    const qsizetype start = std::max<qsizetype>(0, from - kNeighbourhood);
+    if (from <= 0) return 0;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + start, from - start);
+    finder.setPosition(from - start);
+    const qsizetype previous = finder.toPreviousBoundary();
+    return start + std::max<qsizetype>(0, previous);
+}
+
+qsizetype TEdit::NextWord(qsizetype from) const {
+    qsizetype i = from;
+    if (i < text_.size() && KindOf(text_.at(i)) != CharacterKind::Blank) {
+        const CharacterKind kind = KindOf(text_.at(i));
+        while (i < text_.size() && KindOf(text_.at(i)) == kind) ++i;
+    }
+    while (i < text_.size() && KindOf(text_.at(i)) == CharacterKind::Blank) ++i;
+    return i;
+}
+
+qsizetype TEdit::PreviousWord(qsizetype from) const {
+    qsizetype i = from;
+    while (i > 0 && KindOf(text_.at(i - 1)) == CharacterKind::Blank) --i;
+    if (i > 0) {
+        const CharacterKind kind = KindOf(text_.at(i - 1));
+        while (i > 0 && KindOf(text_.at(i - 1)) == kind) --i;
+    }
+    return i;
+}
+
+bool TEdit::HandleKey(QKeyEvent* event) {
+    using Key = QKeySequence;
+    const qsizetype end = text_.size();
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return false;  // for the default button
+    if (event == Key::Undo) {
+        undo();
+    } else if (event == Key::Redo) {
+        redo();
+    } else if (event == Key::SelectAll) {
+        selectAll();
+    } else if (event == Key::Copy) {
+        copy();
+    } else if (event == Key::Paste) {
+        paste();
+    } else if (event == Key::Cut) {
+        cut();
+    } else if (event == Key::MoveToStartOfLine || event == Key::MoveToStartOfBlock) {
+        MoveCursor(0, false);
+    } else if (event == Key::MoveToEndOfLine || event == Key::MoveToEndOfBlock) {
+        MoveCursor(end, false);
+    } else if (event == Key::SelectStartOfLine || event == Key::SelectStartOfBlock) {
+        MoveCursor(0, true);
+    } else if (event == Key::SelectEndOfLine || event == Key::SelectEndOfBlock) {
+        MoveCursor(end, true);
+    } else if (event == Key::MoveToNextChar) {
+        MoveCursor(hasSelectedText() ? selectionEnd() : NextCharacter(cursor_), false);
+    } else if (event == Key::MoveToPreviousChar) {
+        MoveCursor(hasSelectedText() ? selectionStart() : PreviousCharacter(cursor_), false);
+    } else if (event == Key::SelectNextChar) {
+        MoveCursor(NextCharacter(cursor_), true);
+    } else if (event == Key::SelectPreviousChar) {
+        MoveCursor(PreviousCharacter(cursor_), true);
+    } else if (event == Key::MoveToNextWord || event == Key::SelectNextWord) {
+        MoveCursor(NextWord(cursor_), event == Key::SelectNextWord);
+    } else if (event == Key::MoveToPreviousWord || event == Key::SelectPreviousWord) {
+        MoveCursor(PreviousWord(cursor_), event == Key::SelectPreviousWord);
+    } else if (event == Key::Delete) {
+        if (!readOnly_) DeleteTo(NextCharacter(cursor_));
+    } else if (event == Key::DeleteEndOfWord) {
+        if (!readOnly_) DeleteTo(NextWord(cursor_));
+    } else if (event == Key::DeleteStartOfWord || (control && event->key() == Qt::Key_Backspace)) {
+        if (!readOnly_) DeleteTo(PreviousWord(cursor_));
+    } else if (event->key() == Qt::Key_Backspace) {
+        // One code point back, so that an accent typed last goes alone.
+        const bool pair = cursor_ >= 2 && text_.at(cursor_ - 1).isLowSurrogate() && text_.at(cursor_ - 2).isHighSurrogate();
+        if (!readOnly_) DeleteTo(std::max<qsizetype>(0, cursor_ - (pair ? 2 : 1)));
+    } else if (!readOnly_ && TypesText(event)) {
+        ReplaceSelection(event->text(), true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool TEdit::OverridesShortcut(QKeyEvent* event) const {
+    using Key = QKeySequence;
+    for (const Key::StandardKey key :
+         {Key::Copy, Key::SelectAll, Key::MoveToNextWord, Key::MoveToPreviousWord, Key::MoveToStartOfLine,
+          Key::MoveToEndOfLine, Key::SelectNextWord, Key::SelectPreviousWord, Key::SelectStartOfLine,
+          Key::SelectEndOfLine, Key::SelectStartOfBlock, Key::SelectEndOfBlock}) {
+        if (event == key) return true;
+    }
+    for (const Key::StandardKey key : {Key::Paste, Key::Cut, Key::Redo, Key::Undo}) {
+        if (event == key) return !readOnly_;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier && modifiers != Qt::KeypadModifier) return false;
+    switch (event->key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return true;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            return !readOnly_;
+        default:
+            return event->key() < Qt::Key_Escape && !readOnly_;  // a character typed
+    }
+}
+
+bool TEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (OverridesShortcut(key)) key->accept();
+    }
+    return QWidget::event(event);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (!HandleKey(event)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (readOnly_) {
+        event->ignore();
+        return;
+    }
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        if (hasSelectedText()) {
+            ReplaceSelection(event->commitString());
+        } else {
+            const qsizetype start = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
+            Replace(start, std::min<qsizetype>(event->replacementLength(), text_.size() - start), event->commitString());
+        }
+    }
+    event->accept();
+}
+
+QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Input methods see the text around the cursor, never all of it.
+    const qsizetype around = std::max<qsizetype>(0, cursor_ - kSurroundingText / 2);
+    const auto local = [&](qsizetype index) { return static_cast<int>(std::clamp(index - around, qsizetype{0}, kSurroundingText)); };
+    switch (query) {
+        case Qt::ImEnabled:
+            return !readOnly_;
+        case Qt::ImCursorRectangle:
+            return CursorRect();
+        case Qt::ImFont:
+            return font();
+        case Qt::ImCursorPosition:
+            return local(cursor_);
+        case Qt::ImAnchorPosition:
+            return local(anchor_);
+        case Qt::ImSurroundingText:
+            return text_.mid(around, kSurroundingText);
+        case Qt::ImCurrentSelection:
+            return selectedText();
+        case Qt::ImMaximumTextLength:
+            return QVariant();  // no limit
+        default:
+            return QWidget::inputMethodQuery(query);
+    }
+}
+
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    const qsizetype at = PositionAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        selectingByMouse_ = true;
+        MoveCursor(at, event->modifiers() & Qt::ShiftModifier);
+    } else if (event->button() == Qt::MiddleButton && !readOnly_ && QGuiApplication::clipboard()->supportsSelection()) {
+        MoveCursor(at, false);
+        insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    }
+    event->accept();
+}
+
+void TEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (selectingByMouse_ && (event->buttons() & Qt::LeftButton)) MoveCursor(PositionAt(event->position().toPoint()), true);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    selectingByMouse_ = false;
+    if (QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || text_.isEmpty()) return;
+    const qsizetype at = std::min(PositionAt(event->position().toPoint()), text_.size() - 1);
+    const CharacterKind kind = KindOf(text_.at(at));
+    qsizetype start = at, end = at;
+    while (start > 0 && KindOf(text_.at(start - 1)) == kind) --start;
+    while (end < text_.size() && KindOf(text_.at(end)) == kind) ++end;
+    anchor_ = start;
+    MoveCursor(end, true);
+    selectingByMouse_ = false;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, auto action) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* item = menu->addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut);
+        item->setEnabled(enabled);
+        connect(item, &QAction::triggered, this, action);
+    };
+    if (!readOnly_) {
+        add(QStringLiteral("&Undo"), QKeySequence::Undo, isUndoAvailable(), [this] { undo(); });
+        add(QStringLiteral("&Redo"), QKeySequence::Redo, isRedoAvailable(), [this] { redo(); });
+        menu->addSeparator();
+        add(QStringLiteral("Cu&t"), QKeySequence::Cut, hasSelectedText(), [this] { cut(); });
+    }
+    add(QStringLiteral("&Copy"), QKeySequence::Copy, hasSelectedText(), [this] { copy(); });
+    if (!readOnly_) {
+        add(QStringLiteral("&Paste"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
+        add(QStringLiteral("Delete"), QKeySequence::UnknownKey, hasSelectedText(), [this] { ReplaceSelection(QString()); });
+    }
+    menu->addSeparator();
+    add(QStringLiteral("Select All"), QKeySequence::SelectAll, !text_.isEmpty(), [this] { selectAll(); });
+    menu->popup(event->globalPos());
+}
+
+}  // namespace toolkit
