@@ -1,5 +1,7 @@
 // Quantivo: the desktop unit converter.
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <cstdlib>
 
@@ -26,7 +28,12 @@ int main(int argc, char** argv) {
 
     Form1->show();
     // The icon is for the window manager and the task bar; the window
-    // appears without waiting for its pictures to be decoded and sent.
-    toolkit::AfterFirstFrame(Form1, [] { QApplication::setWindowIcon(toolkit::ApplicationIcon()); });
+    // appears without waiting for its pictures to be unpacked and sent.
+    // Then the memory that start-up used only for a while, those pictures
+    // among it, goes back to the system.
+    toolkit::AfterFirstFrame(Form1, [] {
+        QApplication::setWindowIcon(toolkit::ApplicationIcon());
+        malloc_trim(0);
+    });
     return QApplication::exec();
 }

@@ -4,20 +4,32 @@
 // SubstructureNotify events from before the program starts sees the
 // MapNotify as the server sends it, with no polling delay.
 //
-// Usage: map_timer [--rss-after MS] PROGRAM [ARGUMENT...]
-// Prints "startup_ms=<milliseconds> rss_kib=<VmRSS>" and ends the program.
-// Needs DISPLAY; meant for an X server without a window manager.
+// Usage: map_timer [--rss-after MS] [--private-bus] PROGRAM [ARGUMENT...]
+// Prints "startup_ms=<milliseconds> rss_kib=<VmRSS> reaped=<processes>" and
+// ends the program. Needs DISPLAY; meant for an X server without a window
+// manager.
+//
+// With --private-bus the program gets a session bus of its own, as it
+// would on a desktop, started before the clock starts: without one, Qt's
+// accessibility bridge would have libdbus launch a bus that outlives the
+// program. The timer is a subreaper, so the bus and whatever it or the
+// program start (an accessibility bus launcher, say) become its children
+// when their parents leave them; all of them are ended and reaped before
+// it exits, and `reaped` counts those beyond the program itself.
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -49,10 +61,81 @@ long RssKib(pid_t pid) {
     return -1;
 }
 
-void Stop(pid_t pid) {
-    kill(pid, SIGTERM);
+// The processes whose parent is this one: those it started, and, as a
+// subreaper, those orphaned below it.
+std::vector<pid_t> Children() {
+    std::vector<pid_t> children;
+    const std::string self = std::to_string(getpid());
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (comm) state ppid ...: the command may hold blanks and brackets.
+        const std::size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        long ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && std::to_string(ppid) == self) {
+            children.push_back(static_cast<pid_t>(std::stol(name)));
+        }
+    }
+    return children;
+}
+
+// Ends every child, politely first, and reaps it; repeats until none is
+// left, since an ending child may leave orphans of its own to this one.
+// Returns how many were reaped.
+int EndAllChildren() {
+    int reaped = 0;
+    for (int round = 0;; ++round) {
+        const std::vector<pid_t> children = Children();
+        if (children.empty()) break;
+        for (const pid_t child : children) kill(child, round < 20 ? SIGTERM : SIGKILL);
+        for (int waited = 0; waited < 100; ++waited) {
+            int status = 0;
+            const pid_t ended = waitpid(-1, &status, WNOHANG);
+            if (ended > 0) {
+                ++reaped;
+                continue;
+            }
+            if (ended < 0 && errno == ECHILD) break;
+            usleep(10000);
+            if (Children().empty()) break;
+        }
+    }
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(-1, &status, WNOHANG) > 0) ++reaped;
+    return reaped;
+}
+
+// Starts a session bus that forks into the background; sets
+// DBUS_SESSION_BUS_ADDRESS for the program to its address.
+bool StartPrivateBus() {
+    int address[2];
+    if (pipe(address) != 0) return false;
+    const std::string printTo = "--print-address=" + std::to_string(address[1]);
+    char* const arguments[] = {const_cast<char*>("dbus-daemon"), const_cast<char*>("--session"),
+                               const_cast<char*>("--fork"), const_cast<char*>("--nosyslog"),
+                               const_cast<char*>(printTo.c_str()), nullptr};
+    pid_t starter = 0;
+    const int spawned = posix_spawnp(&starter, "dbus-daemon", nullptr, nullptr, arguments, environ);
+    close(address[1]);
+    if (spawned != 0) {
+        close(address[0]);
+        return false;
+    }
+    std::string line;
+    char c = 0;
+    while (read(address[0], &c, 1) == 1 && c != '\n') line += c;
+    close(address[0]);
+    int status = 0;
+    waitpid(starter, &status, 0);  // the daemon itself is its orphan, ours now
+    if (line.empty()) return false;
+    setenv("DBUS_SESSION_BUS_ADDRESS", line.c_str(), 1);
+    return true;
 }
 
 }  // namespace
@@ -60,18 +143,36 @@ void Stop(pid_t pid) {
 int main(int argc, char** argv) {
     int first = 1;
     long rssAfterMs = 1000;
-    if (argc > 2 && std::strcmp(argv[1], "--rss-after") == 0) {
-        rssAfterMs = std::strtol(argv[2], nullptr, 10);
-        first = 3;
+    bool privateBus = false;
+    for (;;) {
+        if (argc > first + 1 && std::strcmp(argv[first], "--rss-after") == 0) {
+            rssAfterMs = std::strtol(argv[first + 1], nullptr, 10);
+            first += 2;
+        } else if (argc > first && std::strcmp(argv[first], "--private-bus") == 0) {
+            privateBus = true;
+            first += 1;
+        } else {
+            break;
+        }
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: map_timer [--rss-after MS] PROGRAM [ARGUMENT...]\n");
+        std::fprintf(stderr, "usage: map_timer [--rss-after MS] [--private-bus] PROGRAM [ARGUMENT...]\n");
         return 2;
+    }
+    if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
+        std::perror("map_timer: cannot become a subreaper");
+        return 1;
+    }
+    if (privateBus && !StartPrivateBus()) {
+        std::fprintf(stderr, "map_timer: cannot start a session bus\n");
+        EndAllChildren();
+        return 1;
     }
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
         std::fprintf(stderr, "map_timer: no X display\n");
+        EndAllChildren();
         return 1;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
@@ -82,6 +183,7 @@ int main(int argc, char** argv) {
         xcb_request_check(connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask));
     if (error != nullptr) {
         std::fprintf(stderr, "map_timer: cannot watch the root window\n");
+        EndAllChildren();
         return 1;
     }
 
@@ -89,6 +191,7 @@ int main(int argc, char** argv) {
     const double started = NowMs();
     if (posix_spawn(&pid, argv[first], nullptr, nullptr, argv + first, environ) != 0) {
         std::perror("map_timer");
+        EndAllChildren();
         return 1;
     }
 
@@ -107,7 +210,7 @@ int main(int argc, char** argv) {
     }
     if (mapped < 0) {
         std::fprintf(stderr, "map_timer: the X connection ended before a window was mapped\n");
-        Stop(pid);
+        EndAllChildren();
         return 1;
     }
 
@@ -116,10 +219,14 @@ int main(int argc, char** argv) {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
         std::fprintf(stderr, "map_timer: the program ended by itself\n");
+        EndAllChildren();
         return 1;
     }
-    Stop(pid);
+    // The program first, so that it does not see its bus go away.
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
+    const int reaped = EndAllChildren();
     xcb_disconnect(connection);
-    std::printf("startup_ms=%.2f rss_kib=%ld\n", mapped - started, rss);
+    std::printf("startup_ms=%.2f rss_kib=%ld reaped=%d\n", mapped - started, rss, reaped);
     return 0;
 }

@@ -40,7 +40,7 @@ echo
 
 awk -F'\t' '
   function row(figure, peer, ratio, target, verdict) {
-    printf "%-48s %-36s %-16s %s\n", figure, peer, ratio, target (verdict == "" ? "" : ": " verdict)
+    printf "%-48s %-36s %-22s %s\n", figure, peer, ratio, target (verdict == "" ? "" : ": " verdict)
   }
   function verdict(ok) { return ok ? "met" : "missed" }
   # Engine figures: RESULT name "N ns" peer "N ns" "ratio R" [target]
@@ -75,14 +75,16 @@ awk -F'\t' '
       row("batch, mixed, by names: " v["batch_names_lines_per_second"] " lines/s",
           "by indices " v["batch_indices_lines_per_second"] " lines/s", sprintf("%.2f", r), ">= 0.50", verdict(r >= 0.5))
     }
-    if ("startup_ms" in v) {
-      r = v["startup_ms"] / v["startup_floor_ms"]
+    # Start-up: the median ratio of the measurements, with their spread.
+    if ("startup_ratio" in v) {
+      r = v["startup_ratio"]
       row("start-up to window: " v["startup_ms"] " ms (" lo["startup_ms"] "-" hi["startup_ms"] ")",
           "bare Qt dialog " v["startup_floor_ms"] " ms (" lo["startup_floor_ms"] "-" hi["startup_floor_ms"] ")",
-          sprintf("%.2f", r), "<= 1.10", verdict(r <= 1.10))
-      r = v["startup_rss_mib"] / v["startup_floor_rss_mib"]
+          sprintf("%.3f (%.3f-%.3f)", r, lo["startup_ratio"], hi["startup_ratio"]), "<= 1.05, each <= 1.08",
+          verdict(r <= 1.05 && hi["startup_ratio"] <= 1.08))
+      r = v["startup_rss_ratio"]
       row("memory 1 s after: " v["startup_rss_mib"] " MiB", "bare Qt dialog " v["startup_floor_rss_mib"] " MiB",
-          sprintf("%.2f", r), "<= 1.10", verdict(r <= 1.10))
+          sprintf("%.3f (%.3f-%.3f)", r, lo["startup_rss_ratio"], hi["startup_rss_ratio"]), "<= 1.05", verdict(r <= 1.05))
     }
     if ("oneshot_ms" in v) {
       r = v["oneshot_ms"] / v["oneshot_do_nothing_ms"]

@@ -1,5 +1,6 @@
-// The icon: compiled into the program at every size, and the PNGs kept in
-// data/icons/hicolor (installed and compiled in) still drawn from the SVG.
+// The icon: compiled into the program at every size as the PNGs kept in
+// data/icons/hicolor (installed and compiled in) have it, and those PNGs
+// still drawn from the SVG.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -34,16 +35,24 @@ class IconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void compiledIconHasEverySize() {
+    void compiledIconIsEveryKeptPicture() {
+        // Each size the kept PNG itself, pixel for pixel, and not one
+        // scaled from another size.
         const QIcon icon = toolkit::ApplicationIcon();
         QVERIFY(!icon.isNull());
+        QList<QSize> sizes;
+        for (const int size : kSizes) sizes << QSize(size, size);
+        QCOMPARE(icon.availableSizes(), sizes);
         for (const int size : kSizes) {
-            // The picture itself, not one scaled from another size.
-            const QImage picture(QStringLiteral(":/icons/quantivo-%1.png").arg(size));
-            QVERIFY2(!picture.isNull(), qPrintable(QStringLiteral("no compiled-in picture at %1").arg(size)));
-            QCOMPARE(picture.size(), QSize(size, size));
-            QCOMPARE(icon.pixmap(size).size(), QSize(size, size));
+            const QImage kept = QImage(KeptPng(size)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(!kept.isNull(), qPrintable(KeptPng(size)));
+            const QImage compiled = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(compiled.size(), QSize(size, size));
+            QCOMPARE(compiled, kept);
         }
+        // Between sizes, the next larger picture scaled down.
+        QCOMPARE(icon.pixmap(24).size(), QSize(24, 24));
+        QCOMPARE(icon.pixmap(512).size(), QSize(256, 256));
     }
 
     void keptPngsMatchTheSvg() {
