@@ -9,7 +9,8 @@
 # Every run writes into a pipe, as a script reading the answers would have
 # it. The runs are interleaved, one of each kind per round, so that a busy
 # moment of the machine weighs on all kinds alike, and each figure is the
-# median of its rounds.
+# median of its rounds, with the lowest and the highest beside it; the ratio
+# to GNU units is taken round by round.
 #
 # Usage: bench/batch_bench.sh [BUILD_DIR]   (default build-bench)
 # LINES, UNITS_VALUES and ROUNDS in the environment change the sizes.
@@ -31,6 +32,8 @@ rounds=${ROUNDS:-5}
 pin=()
 if command -v taskset >/dev/null 2>&1; then pin=(taskset -c ${BENCH_CORE:-0}); fi
 
+. "$(dirname "$0")/spread.sh"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -43,11 +46,8 @@ time_into() {
   awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }' >> "$times"
 }
 
-median() {
-  sort -g "$1" | awk '{ v[NR] = $1 } END { printf "%.4f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-rate() { awk -v n="$1" -v t="$2" 'BEGIN { printf "%.0f", n / t }'; }
+# rates COUNT < TIMES: the rate of each run, COUNT items over its time.
+rates() { awk -v n="$1" '{ printf "%.0f\n", n / $1 }'; }
 
 "$gen" mixed "$lines" > "$work/mixed.txt"
 haveUnits=false
@@ -72,24 +72,24 @@ for _ in $(seq "$rounds"); do
   fi
 done
 
-t=$(median "$work/mixed.times")
-mixedRate=$(rate "$lines" "$t")
-echo "quantivo-convert --batch into a pipe: $lines mixed lines, median of $rounds: ${t} s, $mixedRate lines/s"
-echo "RESULT	batch_lines_per_second	$mixedRate"
+read -r t _ <<"$(spread <"$work/mixed.times")"
+read -r mixedRate mixedLo mixedHi <<<"$(rates "$lines" <"$work/mixed.times" | spread)"
+echo "quantivo-convert --batch into a pipe: $lines mixed lines, median of $rounds: ${t} s, $mixedRate lines/s ($mixedLo-$mixedHi)"
+echo "RESULT	batch_lines_per_second	$mixedRate	$mixedLo	$mixedHi"
 
 if ! $haveUnits; then
   echo "GNU units is not installed: no peer timing"
   exit 0
 fi
-tq=$(median "$work/pair.times")
-tu=$(median "$work/units.times")
-pairRate=$(rate "$unitsValues" "$tq")
-unitsRate=$(rate "$unitsValues" "$tu")
-ratio=$(awk -v a="$pairRate" -v b="$unitsRate" 'BEGIN { printf "%.1f", a / b }')
-echo "Metre to foot, $unitsValues values, into a pipe, median of $rounds, one process each:"
-echo "  quantivo-convert --batch: ${tq} s, $pairRate values/s"
-echo "  units -t:                 ${tu} s, $unitsRate values/s"
-echo "  ratio quantivo / units:   ${ratio}x"
-echo "RESULT	batch_pair_values_per_second	$pairRate"
-echo "RESULT	units_values_per_second	$unitsRate"
-echo "RESULT	ratio_vs_units	$ratio"
+rates "$unitsValues" <"$work/pair.times" >"$work/pair.rates"
+rates "$unitsValues" <"$work/units.times" >"$work/units.rates"
+read -r pairRate pairLo pairHi <<<"$(spread <"$work/pair.rates")"
+read -r unitsRate unitsLo unitsHi <<<"$(spread <"$work/units.rates")"
+read -r ratio ratioLo ratioHi <<<"$(ratios "$work/pair.rates" "$work/units.rates" | spread)"
+echo "Metre to foot, $unitsValues values, into a pipe, median of $rounds (lowest-highest), one process each:"
+echo "  quantivo-convert --batch: $pairRate values/s ($pairLo-$pairHi)"
+echo "  units -t:                 $unitsRate values/s ($unitsLo-$unitsHi)"
+printf '  ratio quantivo / units:   %.1fx (%.1f-%.1f, round by round)\n' "$ratio" "$ratioLo" "$ratioHi"
+echo "RESULT	batch_pair_values_per_second	$pairRate	$pairLo	$pairHi"
+echo "RESULT	units_values_per_second	$unitsRate	$unitsLo	$unitsHi"
+echo "RESULT	ratio_vs_units	$ratio	$ratioLo	$ratioHi"

@@ -1,14 +1,13 @@
 // Engine timings beside the C library on the same typed texts: reading,
 // both result formats and a whole conversion, against strtold (C locale)
-// followed by snprintf("%.3LE"). Ends with a summary of per-item times and
-// the ratios engine / C library.
+// followed by snprintf("%.3LE"). bench/engine_ratios.py turns the
+// repetitions of its JSON output into the ratios engine / C library.
 
 #include <benchmark/benchmark.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -148,35 +147,19 @@ BENCHMARK(CLib_snprintf_3LE);
 BENCHMARK(Engine_ConvertText);
 BENCHMARK(CLib_strtold_snprintf);
 
-// Remembers each benchmark's per-item time in nanoseconds for the summary:
-// the median when repeated, else the single run.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    SummaryReporter() : ConsoleReporter(OO_Tabular) {}  // plain text, also in logs
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const auto it = run.counters.find("ns_per_item");
-            if (it == run.counters.end()) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.run_type == Run::RT_Iteration) perItem[run.run_name.function_name] = it->second.value * 1e9;
-        }
-    }
-    std::map<std::string, double> perItem;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     SetDecimalSeparator('.');
     // Ours and the C library's runs interleaved in random order, repeated,
-    // medians only, unless the command line says otherwise: a slow spell of
-    // the machine then falls on both sides alike, not on one of them.
+    // only the aggregates on the screen, unless the command line says
+    // otherwise: a slow spell of the machine then falls on both sides alike,
+    // not on one of them.
     std::vector<char*> args(argv, argv + argc);
     char repetitions[] = "--benchmark_repetitions=9";
     char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    char aggregates[] = "--benchmark_display_aggregates_only=true";
     if (argc == 1) {
         args.push_back(repetitions);
         args.push_back(interleaving);
@@ -187,30 +170,7 @@ int main(int argc, char** argv) {
     argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    struct Row {
-        const char* engine;
-        const char* peer;
-        double target;  // largest acceptable ratio, 0 for none
-    };
-    const Row rows[] = {
-        {"Engine_ReadNumber", "CLib_strtold", 0},
-        {"Engine_FormatExponent4", "CLib_snprintf_3LE", 0},
-        {"Engine_FormatGeneral15", "CLib_snprintf_3LE", 0},
-        {"Engine_ConvertText", "CLib_strtold_snprintf", 0.2},
-    };
-    std::printf("\nSummary (%zu generated texts, fixed seed; ns per item, ratio engine / C library)\n", kItems);
-    for (const Row& row : rows) {
-        const auto e = reporter.perItem.find(row.engine);
-        const auto p = reporter.perItem.find(row.peer);
-        if (e == reporter.perItem.end() || p == reporter.perItem.end()) continue;
-        const double ratio = e->second / p->second;
-        std::printf("RESULT\t%s\t%.1f ns\t%s\t%.1f ns\tratio %.3f", row.engine, e->second, row.peer, p->second, ratio);
-        if (row.target > 0) std::printf("\ttarget <= %.2f: %s", row.target, ratio <= row.target ? "met" : "missed");
-        std::printf("\n");
-    }
     return 0;
 }

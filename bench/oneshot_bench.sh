@@ -3,9 +3,15 @@
 # asks for it: `quantivo-convert Length Meter Foot 2`, and by symbols with
 # the category inferred, `quantivo-convert m ft 2`, timed with hyperfine
 # beside a C++ program that does nothing (linked as the converter is) and
-# beside GNU units converting the same, `units -t '2 m' ft`. Medians of
-# RUNS runs each after warm-up runs, without a shell in between; prints
-# RESULT lines for bench/run_benchmarks.sh.
+# beside GNU units converting the same, `units -t '2 m' ft`, without a shell
+# in between.
+#
+# hyperfine runs each command's runs in one block, never alternating them,
+# so a slow spell would fall on one command only. Hence ROUNDS rounds, each
+# one hyperfine call of RUNS runs of every command after warm-up runs: each
+# round's ratios are of its medians, and the figures are the medians over
+# the rounds with their lowest and highest. Prints RESULT lines for
+# bench/run_benchmarks.sh.
 #
 # Usage: bench/oneshot_bench.sh [BUILD_DIR]   (default build-bench)
 set -euo pipefail
@@ -13,27 +19,42 @@ set -euo pipefail
 build=${1:-build-bench}
 convert="$build/cli/quantivo-convert"
 nothing="$build/bench/quantivo_do_nothing"
-runs=${RUNS:-500}
+rounds=${ROUNDS:-10}
+runs=${RUNS:-50}
 
 command -v hyperfine >/dev/null 2>&1 || { echo "oneshot_bench: hyperfine is not installed" >&2; exit 1; }
 [ "$("$convert" Length Meter Foot 2)" = "6.562E+0" ] || { echo "oneshot_bench: $convert converts wrongly" >&2; exit 1; }
 [ "$("$convert" m ft 2)" = "6.562E+0" ] || { echo "oneshot_bench: $convert converts m ft wrongly" >&2; exit 1; }
 
+. "$(dirname "$0")/spread.sh"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+names=(do_nothing convert alias)
 commands=("$nothing" "$convert Length Meter Foot 2" "$convert m ft 2")
-haveUnits=0
 if command -v units >/dev/null 2>&1; then
+  names+=(units)
   commands+=("units -t '2 m' ft")
-  haveUnits=1
 fi
 
-hyperfine -N --warmup 50 --runs "$runs" --style basic --export-json "$work/times.json" "${commands[@]}"
+echo "hyperfine, $rounds rounds of $runs runs of each command; each round's medians in ms:"
+echo "  ${names[*]}"
+for _ in $(seq "$rounds"); do
+  # Its warnings of outliers only on failure: the rounds show the spread.
+  hyperfine -N --warmup 10 --runs "$runs" --style none --export-json "$work/round.json" "${commands[@]}" \
+    >/dev/null 2>"$work/hyperfine.err" || { cat "$work/hyperfine.err" >&2; exit 1; }
+  python3 -c 'import json, sys; print(*("%.4f" % (r["median"] * 1000) for r in json.load(sys.stdin)["results"]))' \
+    <"$work/round.json" | tee -a "$work/medians"
+done | sed 's/^/  /'
 
-# The medians in milliseconds, in the order of the commands.
-mapfile -t medians < <(sed -n 's/^ *"median": *\([0-9.e+-]*\),*$/\1/p' "$work/times.json" | awk '{ printf "%.3f\n", $1 * 1000 }')
-printf 'RESULT\toneshot_do_nothing_ms\t%s\n' "${medians[0]}"
-printf 'RESULT\toneshot_ms\t%s\n' "${medians[1]}"
-printf 'RESULT\toneshot_alias_ms\t%s\n' "${medians[2]}"
-if [ "$haveUnits" -eq 1 ]; then printf 'RESULT\toneshot_units_ms\t%s\n' "${medians[3]}"; fi
+# One file per command, its median of each round.
+for i in "${!names[@]}"; do cut -d' ' -f$((i + 1)) "$work/medians" >"$work/${names[i]}"; done
+report() {  # report NAME < NUMBERS
+  read -r median lo hi <<<"$(spread)"
+  printf 'RESULT\t%s\t%.3f\t%.3f\t%.3f\n' "$1" "$median" "$lo" "$hi"
+}
+for name in "${names[@]}"; do report "oneshot_${name}_ms" <"$work/$name"; done
+ratios "$work/convert" "$work/do_nothing" | report oneshot_ratio
+ratios "$work/alias" "$work/do_nothing" | report oneshot_alias_ratio
+if [ -f "$work/units" ]; then ratios "$work/units" "$work/convert" | report oneshot_units_ratio; fi

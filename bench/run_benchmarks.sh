@@ -4,9 +4,12 @@
 # target is met.
 #
 # Each benchmark reports its figures as tab-separated lines
-#   RESULT<TAB>name<TAB>value...
-# and the table below turns them into rows; a new figure needs its RESULT
-# line and one row in the awk program.
+#   RESULT<TAB>name<TAB>median<TAB>lowest<TAB>highest
+# (the engine's: name, ns, peer, ns, then the ratio's three) and the table
+# below turns them into rows; a new figure needs its RESULT line and one row
+# in the awk program. Every ratio is the median of the ratios of runs or
+# rounds that ran side by side, its spread their lowest and highest, and the
+# verdict is on the median.
 #
 # Usage: bench/run_benchmarks.sh [BUILD_DIR]   (default build-bench)
 # BENCH_CORE picks the core that the timings are pinned to (default 0).
@@ -15,15 +18,17 @@ set -euo pipefail
 build=${1:-build-bench}
 here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+engineJson=$(mktemp)
+trap 'rm -f "$out" "$engineJson"' EXIT
 
 pin=()
 if command -v taskset >/dev/null 2>&1; then pin=(taskset -c "${BENCH_CORE:-0}"); fi
 
 echo "== Engine (Google Benchmark) =="
 "${pin[@]}" "$build/bench/quantivo_engine_bench" --benchmark_repetitions=9 \
-  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
-  --benchmark_color=false | tee -a "$out"
+  --benchmark_enable_random_interleaving=true --benchmark_display_aggregates_only=true \
+  --benchmark_color=false --benchmark_out="$engineJson" --benchmark_out_format=json
+python3 "$here/engine_ratios.py" "$engineJson" | tee -a "$out"
 echo
 echo "== Batch converter =="
 bash "$here/batch_bench.sh" "$build" | tee -a "$out"
@@ -40,65 +45,60 @@ echo
 
 awk -F'\t' '
   function row(figure, peer, ratio, target, verdict) {
-    printf "%-48s %-36s %-22s %s\n", figure, peer, ratio, target (verdict == "" ? "" : ": " verdict)
+    printf "%-54s %-40s %-24s %s\n", figure, peer, ratio, target (verdict == "" ? "" : ": " verdict)
   }
   function verdict(ok) { return ok ? "met" : "missed" }
-  # Engine figures: RESULT name "N ns" peer "N ns" "ratio R" [target]
-  $1 == "RESULT" && $6 ~ /^ratio / {
-    engine[$2] = $3; peerName[$2] = $4; peer[$2] = $5; ratio[$2] = substr($6, 7) + 0
+  # "median (lowest-highest)" in the format f.
+  function spread(f, m, l, h) { return sprintf(f " (" f "-" f ")", m, l, h) }
+  function spreadOf(f, name, scale) { return spread(f, v[name] / scale, lo[name] / scale, hi[name] / scale) }
+  # Engine figures: RESULT name ns peer ns ratio lowest highest
+  $1 == "RESULT" && $2 ~ /^Engine_/ {
+    engine[$2] = $3; peerName[$2] = $4; peer[$2] = $5; v[$2] = $6; lo[$2] = $7; hi[$2] = $8
     next
   }
   $1 == "RESULT" { v[$2] = $3; lo[$2] = $4; hi[$2] = $5 }
   function engineRow(name, label, limit) {
     if (!(name in engine)) return
-    row(label ": " engine[name] "/item", peerName[name] " " peer[name] "/item",
-        sprintf("%.3f", ratio[name]), limit == "" ? "-" : "engine/C <= " limit, limit == "" ? "" : verdict(ratio[name] <= limit + 0))
+    row(label ": " engine[name] " ns/item", peerName[name] " " peer[name] " ns/item", spreadOf("%.3f", name, 1),
+        limit == "" ? "-" : "engine/C <= " limit, limit == "" ? "" : verdict(v[name] <= limit + 0))
+  }
+  function oneshotRow(label, name, ratioName) {
+    if (!(name in v)) return
+    row(label ": " spreadOf("%.3f", name, 1) " ms", "do-nothing C++ " spreadOf("%.3f", "oneshot_do_nothing_ms", 1) " ms",
+        spreadOf("%.2f", ratioName, 1), "<= 1.50", verdict(v[ratioName] <= 1.5))
   }
   END {
-    row("Figure", "Floor or peer", "Ratio", "Target")
+    row("Figure (median, lowest-highest)", "Floor or peer", "Ratio", "Target")
     row("------", "-------------", "-----", "------")
     engineRow("Engine_ReadNumber", "ReadNumber (TryReadNumber)", "")
     engineRow("Engine_FormatExponent4", "FormatExponent(v, 4)", "")
     engineRow("Engine_FormatGeneral15", "FormatGeneral(v, 15)", "")
     engineRow("Engine_ConvertText", "ConvertText, mixed units", "0.20")
     if ("batch_lines_per_second" in v) {
-      r = v["batch_lines_per_second"] / 5000000
-      row("batch, mixed: " v["batch_lines_per_second"] " lines/s", "floor 5000000 lines/s", sprintf("%.2f", r), ">= 1.00", verdict(r >= 1))
+      row("batch, mixed: " v["batch_lines_per_second"] " lines/s", "floor 5000000 lines/s",
+          spreadOf("%.2f", "batch_lines_per_second", 5000000), ">= 1.00", verdict(v["batch_lines_per_second"] >= 5000000))
     }
     if ("ratio_vs_units" in v) {
-      r = v["ratio_vs_units"]
       row("batch, m->ft: " v["batch_pair_values_per_second"] " values/s", "GNU units " v["units_values_per_second"] " values/s",
-          r "x", ">= 100x", verdict(r >= 100))
+          spreadOf("%.0f", "ratio_vs_units", 1) "x", ">= 100x", verdict(v["ratio_vs_units"] >= 100))
     }
-    if ("batch_names_lines_per_second" in v) {
-      r = v["batch_names_lines_per_second"] / v["batch_indices_lines_per_second"]
+    if ("names_ratio" in v) {
       row("batch, mixed, by names: " v["batch_names_lines_per_second"] " lines/s",
-          "by indices " v["batch_indices_lines_per_second"] " lines/s", sprintf("%.2f", r), ">= 0.50", verdict(r >= 0.5))
+          "by indices " v["batch_indices_lines_per_second"] " lines/s", spreadOf("%.2f", "names_ratio", 1), ">= 0.50",
+          verdict(v["names_ratio"] >= 0.5))
     }
-    # Start-up: the median ratio of the measurements, with their spread.
     if ("startup_ratio" in v) {
-      r = v["startup_ratio"]
-      row("start-up to window: " v["startup_ms"] " ms (" lo["startup_ms"] "-" hi["startup_ms"] ")",
-          "bare Qt dialog " v["startup_floor_ms"] " ms (" lo["startup_floor_ms"] "-" hi["startup_floor_ms"] ")",
-          sprintf("%.3f (%.3f-%.3f)", r, lo["startup_ratio"], hi["startup_ratio"]), "<= 1.05, each <= 1.08",
-          verdict(r <= 1.05 && hi["startup_ratio"] <= 1.08))
-      r = v["startup_rss_ratio"]
+      row("start-up to window: " spreadOf("%.1f", "startup_ms", 1) " ms",
+          "bare Qt dialog " spreadOf("%.1f", "startup_floor_ms", 1) " ms",
+          spreadOf("%.3f", "startup_ratio", 1), "<= 1.05, each <= 1.08",
+          verdict(v["startup_ratio"] <= 1.05 && hi["startup_ratio"] <= 1.08))
       row("memory 1 s after: " v["startup_rss_mib"] " MiB", "bare Qt dialog " v["startup_floor_rss_mib"] " MiB",
-          sprintf("%.3f (%.3f-%.3f)", r, lo["startup_rss_ratio"], hi["startup_rss_ratio"]), "<= 1.05", verdict(r <= 1.05))
+          spreadOf("%.3f", "startup_rss_ratio", 1), "<= 1.05", verdict(v["startup_rss_ratio"] <= 1.05))
     }
-    if ("oneshot_ms" in v) {
-      r = v["oneshot_ms"] / v["oneshot_do_nothing_ms"]
-      row("one-shot convert: " v["oneshot_ms"] " ms", "do-nothing C++ " v["oneshot_do_nothing_ms"] " ms",
-          sprintf("%.2f", r), "<= 1.50", verdict(r <= 1.5))
-    }
-    if ("oneshot_alias_ms" in v) {
-      r = v["oneshot_alias_ms"] / v["oneshot_do_nothing_ms"]
-      row("one-shot convert by symbols: " v["oneshot_alias_ms"] " ms", "do-nothing C++ " v["oneshot_do_nothing_ms"] " ms",
-          sprintf("%.2f", r), "<= 1.50", verdict(r <= 1.5))
-    }
-    if ("oneshot_units_ms" in v) {
-      r = v["oneshot_units_ms"] / v["oneshot_ms"]
-      row("one-shot convert: " v["oneshot_ms"] " ms", "units -t " v["oneshot_units_ms"] " ms",
-          sprintf("%.1f", r) "x faster", ">= 5x", verdict(r >= 5))
+    oneshotRow("one-shot convert", "oneshot_convert_ms", "oneshot_ratio")
+    oneshotRow("one-shot convert by symbols", "oneshot_alias_ms", "oneshot_alias_ratio")
+    if ("oneshot_units_ratio" in v) {
+      row("one-shot convert: " v["oneshot_convert_ms"] " ms", "units -t " spreadOf("%.3f", "oneshot_units_ms", 1) " ms",
+          spreadOf("%.1f", "oneshot_units_ratio", 1) "x faster", ">= 5x", verdict(v["oneshot_units_ratio"] >= 5))
     }
   }' "$out"

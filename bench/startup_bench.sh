@@ -71,18 +71,9 @@ measure() {  # measure FILE PROGRAM: appends "ms kib" to FILE
   echo "$line" | sed 's/startup_ms=//; s/rss_kib=//; s/ reaped=.*//' >>"$1"
 }
 
+. "$(dirname "$0")/spread.sh"
 # median FILE COLUMN
-median() {
-  cut -d' ' -f"$2" "$1" | sort -g | awk '
-    { v[NR] = $1 }
-    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-# spread: "median min max" of the numbers on standard input.
-spread() {
-  sort -g | awk '
-    { v[NR] = $1 }
-    END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'
-}
+median() { cut -d' ' -f"$2" "$1" | spread | cut -d' ' -f1; }
 
 for _ in $(seq "$warmup"); do
   measure "$work/warm" "$program"
