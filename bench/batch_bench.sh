@@ -72,7 +72,7 @@ for _ in $(seq "$rounds"); do
   fi
 done
 
-read -r t _ <<"$(spread <"$work/mixed.times")"
+read -r t _ <<<"$(spread <"$work/mixed.times")"
 read -r mixedRate mixedLo mixedHi <<<"$(rates "$lines" <"$work/mixed.times" | spread)"
 echo "quantivo-convert --batch into a pipe: $lines mixed lines, median of $rounds: ${t} s, $mixedRate lines/s ($mixedLo-$mixedHi)"
 echo "RESULT	batch_lines_per_second	$mixedRate	$mixedLo	$mixedHi"
