@@ -87,6 +87,12 @@ QString JoinLines(const char* const (&lines)[N]) {
     return joined.join(QLatin1Char('\n'));
 }
 
+// Building the first memo costs about a millisecond of start-up: Qt's text
+// control lays out an empty document in the application's font, which no
+// control of the first frame uses, so that font is looked up and loaded
+// here. Setting the application font to the window's around it would avoid
+// that, but leaves Qt treating the application font as set by the program,
+// so a desktop's font change would no longer reach the message boxes.
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setReadOnly(true);
