@@ -29,11 +29,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "testing/child_processes.h"
 #include "ui/toolkit/x_atoms.h"
 
 extern char** environ;
@@ -61,37 +61,13 @@ long RssKib(pid_t pid) {
     return -1;
 }
 
-// The processes whose parent is this one: those it started, and, as a
-// subreaper, those orphaned below it.
-std::vector<pid_t> Children() {
-    std::vector<pid_t> children;
-    const std::string self = std::to_string(getpid());
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        // pid (comm) state ppid ...: the command may hold blanks and brackets.
-        const std::size_t close = line.rfind(')');
-        if (close == std::string::npos) continue;
-        char state = 0;
-        long ppid = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && std::to_string(ppid) == self) {
-            children.push_back(static_cast<pid_t>(std::stol(name)));
-        }
-    }
-    return children;
-}
-
 // Ends every child, politely first, and reaps it; repeats until none is
 // left, since an ending child may leave orphans of its own to this one.
 // Returns how many were reaped.
 int EndAllChildren() {
     int reaped = 0;
     for (int round = 0;; ++round) {
-        const std::vector<pid_t> children = Children();
+        const std::vector<pid_t> children = ChildProcesses();
         if (children.empty()) break;
         for (const pid_t child : children) kill(child, round < 20 ? SIGTERM : SIGKILL);
         for (int waited = 0; waited < 100; ++waited) {
@@ -103,7 +79,7 @@ int EndAllChildren() {
             }
             if (ended < 0 && errno == ECHILD) break;
             usleep(10000);
-            if (Children().empty()) break;
+            if (ChildProcesses().empty()) break;
         }
     }
     int status = 0;

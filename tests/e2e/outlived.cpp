@@ -4,7 +4,6 @@
 // still running on standard error, ends it, and fails. Otherwise exits
 // with the command's status.
 
-#include <dirent.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,31 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "testing/child_processes.h"
 
-// The processes whose parent is this one, as /proc lists them.
-std::vector<pid_t> Children() {
-    std::vector<pid_t> children;
-    DIR* proc = opendir("/proc");
-    if (proc == nullptr) return children;
-    while (const dirent* entry = readdir(proc)) {
-        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
-        if (pid <= 0) continue;
-        std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
-        std::string line;
-        if (!std::getline(stat, line)) continue;
-        // pid (comm) state ppid ...: the name may hold blanks and parentheses.
-        const std::size_t close = line.rfind(')');
-        if (close == std::string::npos) continue;
-        char state = 0;
-        int parent = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == getpid()) {
-            children.push_back(pid);
-        }
-    }
-    closedir(proc);
-    return children;
-}
+namespace {
 
 std::string CommandLine(pid_t pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
@@ -77,7 +54,7 @@ int main(int argc, char** argv) {
     }
     ReapEnded();
 
-    const std::vector<pid_t> left = Children();
+    const std::vector<pid_t> left = ChildProcesses();
     for (const pid_t pid : left) {
         std::fprintf(stderr, "outlived: process %d still runs after the command ended: %s\n", static_cast<int>(pid),
                      CommandLine(pid).c_str());

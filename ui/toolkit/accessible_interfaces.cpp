@@ -5,6 +5,8 @@
 #include "ui/toolkit/accessible_button.h"
 #include "ui/toolkit/accessible_containers.h"
 #include "ui/toolkit/controls.h"
+#include "ui/toolkit/edit_box.h"
+#include "ui/toolkit/edit_box_accessible.h"
 #include "ui/toolkit/form.h"
 
 namespace toolkit {
@@ -16,6 +18,7 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     if (auto* form = qobject_cast<TForm*>(object)) return new AccessibleForm(form);
     if (auto* panel = qobject_cast<TPanel*>(object)) return new AccessiblePanel(panel);
     if (auto* button = qobject_cast<TButton*>(object)) return new AccessibleButton(button);
+    if (auto* edit = qobject_cast<TEdit*>(object)) return MakeEditBoxAccessible(edit);
     return nullptr;
 }
 

@@ -5,7 +5,8 @@ namespace toolkit {
 // Gives our windows and controls accessible objects of our own where Qt's
 // would tell a screen reader something untrue: a main window presented as a
 // dialog, an accelerator that presses another button, labels with nothing
-// to read. Call before the controls are made; calling again does nothing.
+// to read; and our edit boxes that of an editable text. Call before the
+// controls are made; calling again does nothing.
 void InstallAccessibleInterfaces();
 
 }  // namespace toolkit

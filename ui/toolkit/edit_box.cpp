@@ -7,7 +7,7 @@
 #include <QStyleHints>
 #include <algorithm>
 
-#include "ui/toolkit/edit_box_accessible.h"
+#include "ui/toolkit/accessible_interfaces.h"
 
 namespace toolkit {
 
@@ -20,7 +20,7 @@ constexpr int kVerticalMargin = 1;
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QWidget(parent) {
-    InstallEditBoxAccessibility();
+    InstallAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);

@@ -98,19 +98,8 @@ private:
     TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
 };
 
-QAccessibleInterface* EditBoxInterface(const QString& className, QObject* object) {
-    if (object == nullptr || className != QLatin1String(TEdit::staticMetaObject.className())) return nullptr;
-    return new EditBoxAccessible(static_cast<TEdit*>(object));
-}
-
 }  // namespace
 
-void InstallEditBoxAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(EditBoxInterface);
-        return true;
-    }();
-    (void)installed;
-}
+QAccessibleInterface* MakeEditBoxAccessible(TEdit* box) { return new EditBoxAccessible(box); }
 
 }  // namespace toolkit

@@ -1,10 +1,13 @@
 #pragma once
 
+class QAccessibleInterface;
+
 namespace toolkit {
 
-// Gives every edit box of ours the accessible interface of an editable
-// text, as a line edit has, so that screen readers read, edit and follow
-// it. Safe to call more than once.
-void InstallEditBoxAccessibility();
+class TEdit;
+
+// The accessible interface of an editable text for an edit box of ours, as
+// a line edit has, so that screen readers read, edit and follow it.
+QAccessibleInterface* MakeEditBoxAccessible(TEdit* box);
 
 }  // namespace toolkit
