@@ -5,7 +5,8 @@
 // MapNotify as the server sends it, with no polling delay.
 //
 // Usage: map_timer [--rss-after MS] [--private-bus] PROGRAM [ARGUMENT...]
-// Prints "startup_ms=<milliseconds> rss_kib=<VmRSS> reaped=<processes>" and
+// Prints "startup_ms=<milliseconds> rss_kib=<VmRSS> reaped=<processes>
+// cpu_ms=<processor time of the program until the map>" and
 // ends the program. Needs DISPLAY; meant for an X server without a window
 // manager.
 //
@@ -17,6 +18,7 @@
 // when their parents leave them; all of them are ended and reaped before
 // it exits, and `reaped` counts those beyond the program itself.
 
+#include <dirent.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -50,6 +52,24 @@ double NowMs() {
 pid_t WindowPid(xcb_connection_t* connection, xcb_atom_t pidAtom, xcb_window_t window) {
     const std::vector<uint32_t> pid = toolkit::ReadProperty32(connection, window, pidAtom, XCB_ATOM_CARDINAL, 1);
     return pid.empty() ? 0 : static_cast<pid_t>(pid[0]);
+}
+
+// The time all threads of a process have spent on a processor so far, in
+// milliseconds, from the scheduler's own nanosecond counts: the program's
+// own share of its start, apart from waiting for the X server and the bus.
+double CpuMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* directory = opendir(tasks.c_str());
+    if (directory == nullptr) return -1;
+    double totalNs = 0;
+    while (const dirent* entry = readdir(directory)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double onCpuNs = 0;
+        if (schedstat >> onCpuNs) totalNs += onCpuNs;
+    }
+    closedir(directory);
+    return totalNs / 1e6;
 }
 
 long RssKib(pid_t pid) {
@@ -172,6 +192,7 @@ int main(int argc, char** argv) {
     }
 
     double mapped = -1;
+    double cpuMs = -1;
     while (mapped < 0) {
         xcb_generic_event_t* event = xcb_wait_for_event(connection);
         if (event == nullptr) break;
@@ -180,7 +201,10 @@ int main(int argc, char** argv) {
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
             // A window of this program; a menu or tooltip would be
             // override-redirect.
-            if (!map->override_redirect && WindowPid(connection, pidAtom, map->window) == pid) mapped = now;
+            if (!map->override_redirect && WindowPid(connection, pidAtom, map->window) == pid) {
+                mapped = now;
+                cpuMs = CpuMs(pid);
+            }
         }
         std::free(event);
     }
@@ -203,6 +227,6 @@ int main(int argc, char** argv) {
     waitpid(pid, &status, 0);
     const int reaped = EndAllChildren();
     xcb_disconnect(connection);
-    std::printf("startup_ms=%.2f rss_kib=%ld reaped=%d\n", mapped - started, rss, reaped);
+    std::printf("startup_ms=%.2f rss_kib=%ld reaped=%d cpu_ms=%.3f\n", mapped - started, rss, reaped, cpuMs);
     return 0;
 }

@@ -64,11 +64,11 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
 unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 
-measure() {  # measure FILE PROGRAM: appends "ms kib" to FILE
+measure() {  # measure FILE PROGRAM: appends "ms kib cpu-ms" to FILE
   local line
   line=$(timeout 30 "${pin[@]}" "$timer" --rss-after "$rssAfter" --private-bus "$2" 2>>"$work/stderr") ||
     { echo "startup_bench: $2 did not map a window" >&2; cat "$work/stderr" >&2; exit 1; }
-  echo "$line" | sed 's/startup_ms=//; s/rss_kib=//; s/ reaped=.*//' >>"$1"
+  echo "$line" | sed 's/startup_ms=//; s/rss_kib=//; s/ reaped=[0-9]* cpu_ms=/ /' >>"$1"
 }
 
 . "$(dirname "$0")/spread.sh"
@@ -90,21 +90,25 @@ for m in $(seq "$measurements"); do
   cat "$work/floor-$m" >>"$work/floor"
   pMs=$(median "$work/program-$m" 1) fMs=$(median "$work/floor-$m" 1)
   pKib=$(median "$work/program-$m" 2) fKib=$(median "$work/floor-$m" 2)
+  pCpu=$(median "$work/program-$m" 3) fCpu=$(median "$work/floor-$m" 3)
   awk -v p="$pMs" -v f="$fMs" 'BEGIN { printf "%.4f\n", p / f }' >>"$work/time-ratios"
   awk -v p="$pKib" -v f="$fKib" 'BEGIN { printf "%.4f\n", p / f }' >>"$work/rss-ratios"
-  printf '  %d: quantivo %.1f ms, floor %.1f ms, ratio %.3f; VmRSS %.1f / %.1f MiB, ratio %.3f\n' "$m" "$pMs" "$fMs" \
-    "$(tail -n 1 "$work/time-ratios")" "$(awk -v k="$pKib" 'BEGIN { print k / 1024 }')" \
-    "$(awk -v k="$fKib" 'BEGIN { print k / 1024 }')" "$(tail -n 1 "$work/rss-ratios")"
+  awk -v p="$pCpu" -v f="$fCpu" 'BEGIN { printf "%.4f\n", p / f }' >>"$work/cpu-ratios"
+  printf '  %d: quantivo %.1f ms, floor %.1f ms, ratio %.3f; VmRSS %.1f / %.1f MiB, ratio %.3f; processor %.1f / %.1f ms, ratio %.3f\n' \
+    "$m" "$pMs" "$fMs" "$(tail -n 1 "$work/time-ratios")" "$(awk -v k="$pKib" 'BEGIN { print k / 1024 }')" \
+    "$(awk -v k="$fKib" 'BEGIN { print k / 1024 }')" "$(tail -n 1 "$work/rss-ratios")" "$pCpu" "$fCpu" "$(tail -n 1 "$work/cpu-ratios")"
 done
 
 read -r tRatio tMin tMax < <(spread <"$work/time-ratios")
 read -r rRatio rMin rMax < <(spread <"$work/rss-ratios")
+read -r cRatio cMin cMax < <(spread <"$work/cpu-ratios")
 read -r pMs pMin pMax < <(cut -d' ' -f1 "$work/program" | spread)
 read -r fMs fMin fMax < <(cut -d' ' -f1 "$work/floor" | spread)
 pMib=$(awk -v k="$(median "$work/program" 2)" 'BEGIN { printf "%.1f", k / 1024 }')
 fMib=$(awk -v k="$(median "$work/floor" 2)" 'BEGIN { printf "%.1f", k / 1024 }')
 printf '  time ratio:   median %.3f of the %d (spread %.3f-%.3f)\n' "$tRatio" "$measurements" "$tMin" "$tMax"
 printf '  memory ratio: median %.3f of the %d (spread %.3f-%.3f)\n' "$rRatio" "$measurements" "$rMin" "$rMax"
+printf '  processor time until mapped, ratio: median %.3f of the %d (spread %.3f-%.3f)\n' "$cRatio" "$measurements" "$cMin" "$cMax"
 printf '  all starts:   quantivo median %.1f ms (%.1f-%.1f), %s MiB; floor %.1f ms (%.1f-%.1f), %s MiB\n' \
   "$pMs" "$pMin" "$pMax" "$pMib" "$fMs" "$fMin" "$fMax" "$fMib"
 printf 'RESULT\tstartup_ms\t%.1f\t%.1f\t%.1f\n' "$pMs" "$pMin" "$pMax"
@@ -112,4 +116,5 @@ printf 'RESULT\tstartup_floor_ms\t%.1f\t%.1f\t%.1f\n' "$fMs" "$fMin" "$fMax"
 printf 'RESULT\tstartup_ratio\t%.3f\t%.3f\t%.3f\n' "$tRatio" "$tMin" "$tMax"
 printf 'RESULT\tstartup_rss_mib\t%s\n' "$pMib"
 printf 'RESULT\tstartup_floor_rss_mib\t%s\n' "$fMib"
+printf 'RESULT\tstartup_cpu_ratio\t%.3f\t%.3f\t%.3f\n' "$cRatio" "$cMin" "$cMax"
 printf 'RESULT\tstartup_rss_ratio\t%.3f\t%.3f\t%.3f\n' "$rRatio" "$rMin" "$rMax"

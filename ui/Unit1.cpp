@@ -178,16 +178,16 @@ void TForm1::Button1Click(QObject*) {
 }
 
 void TForm1::Button2Click(QObject*) {
-    Form2->Memo1->setVisible(true);
-    Form2->Memo2->setVisible(false);
+    Form2->Memo1()->setVisible(true);
+    Form2->Memo2()->setVisible(false);
     Form2->ShowModal();
 }
 
 void TForm1::Button3Click(QObject*) { Form3->ShowModal(); }
 
 void TForm1::Button4Click(QObject*) {
-    Form2->Memo1->setVisible(false);
-    Form2->Memo2->setVisible(true);
+    Form2->Memo1()->setVisible(false);
+    Form2->Memo2()->setVisible(true);
     Form2->ShowModal();
 }
 

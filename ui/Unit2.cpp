@@ -87,12 +87,12 @@ QString JoinLines(const char* const (&lines)[N]) {
     return joined.join(QLatin1Char('\n'));
 }
 
-// Building the first memo costs about a millisecond of start-up: Qt's text
-// control lays out an empty document in the application's font, which no
-// control of the first frame uses, so that font is looked up and loaded
-// here. Setting the application font to the window's around it would avoid
-// that, but leaves Qt treating the application font as set by the program,
-// so a desktop's font change would no longer reach the message boxes.
+// Building the first memo costs about a millisecond: Qt's text control lays
+// out an empty document in the application's font, which no control of the
+// main window uses, so that font is looked up and loaded here. Setting the
+// application font to the window's around it would avoid that, but leaves
+// Qt treating the application font as set by the program, so a desktop's
+// font change would no longer reach the message boxes.
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setReadOnly(true);
@@ -126,13 +126,28 @@ TForm2::TForm2() : TForm(kClientWidth, kClientHeight) {
     setFont(toolkit::DesignFont(14));
     Panel1 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
     Panel2 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
-    Memo1 = MakeMemo(Panel1, QStringLiteral("Physical constants"));
     Button3 = new toolkit::TButton(QStringLiteral("&OK"), Panel2);
-    Memo2 = MakeMemo(Panel1, QStringLiteral("Help"));
     Button3->setAccessibleName(QStringLiteral("OK"));
-    setTabOrder(Memo1, Memo2);
-    setTabOrder(Memo2, Button3);
     connect(Button3, &QPushButton::clicked, this, toolkit::Guarded([this] { Button3Click(Button3); }));
+    ApplyLayout();
+}
+
+QPlainTextEdit* TForm2::Memo1() {
+    CreateMemos();
+    return memo1_;
+}
+
+QPlainTextEdit* TForm2::Memo2() {
+    CreateMemos();
+    return memo2_;
+}
+
+void TForm2::CreateMemos() {
+    if (memo1_ != nullptr) return;
+    memo1_ = MakeMemo(Panel1, QStringLiteral("Physical constants"));
+    memo2_ = MakeMemo(Panel1, QStringLiteral("Help"));
+    setTabOrder(memo1_, memo2_);
+    setTabOrder(memo2_, Button3);
     ApplyLayout();
 }
 
@@ -141,16 +156,17 @@ void TForm2::ApplyLayout() {
     Panel1->setGeometry(s.Rect(0, 0, 347, 384));
     Panel2->setGeometry(s.Rect(0, 384, 347, 63));
     for (toolkit::TPanel* panel : {Panel1, Panel2}) panel->SetBevelWidth(std::max(1, s.Px(2)));
-    Memo1->setGeometry(s.Rect(4, 4, 339, 376));
-    Memo2->setGeometry(s.Rect(4, 4, 339, 376));
     Button3->setGeometry(s.Rect(128, 20, 92, 30));
+    for (QPlainTextEdit* memo : {memo1_, memo2_}) {
+        if (memo != nullptr) memo->setGeometry(s.Rect(4, 4, 339, 376));
+    }
 }
 
 void TForm2::BuildOnFirstShow() {
     // Both at once: the window keeps each memo's text, and where it was
     // scrolled to, from one showing to the next.
-    GiveText(Memo1, ConstantsText());
-    GiveText(Memo2, HelpText());
+    GiveText(Memo1(), ConstantsText());
+    GiveText(Memo2(), HelpText());
 }
 
 void TForm2::Button3Click(QObject*) { close(); }
@@ -162,7 +178,7 @@ void TForm2::showEvent(QShowEvent* event) {
     if (okHadFocus_) {
         Button3->setFocus();
     } else {
-        (Memo1->isVisibleTo(this) ? Memo1 : Memo2)->setFocus();
+        (Memo1()->isVisibleTo(this) ? Memo1() : Memo2())->setFocus();
     }
 }
 

@@ -14,9 +14,13 @@ public:
 
     toolkit::TPanel* Panel1;
     toolkit::TPanel* Panel2;
-    QPlainTextEdit* Memo1;
     toolkit::TButton* Button3;
-    QPlainTextEdit* Memo2;
+
+    // The memos are made when first asked for, by the window's first
+    // showing at the latest: Qt's text control costs a font of its own
+    // to build, which the program's start need not wait for.
+    QPlainTextEdit* Memo1();
+    QPlainTextEdit* Memo2();
 
     void Button3Click(QObject* sender);
 
@@ -27,6 +31,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void CreateMemos();
+
+    QPlainTextEdit* memo1_ = nullptr;
+    QPlainTextEdit* memo2_ = nullptr;
     bool okHadFocus_ = false;
 };
 

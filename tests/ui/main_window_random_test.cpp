@@ -223,8 +223,8 @@ private:
             s.text = box->text();
         }
         if (modal == Form2) {
-            s.memo1Visible = Form2->Memo1->isVisible();
-            s.memo2Visible = Form2->Memo2->isVisible();
+            s.memo1Visible = Form2->Memo1()->isVisible();
+            s.memo2Visible = Form2->Memo2()->isVisible();
         }
         seen.push_back(s);
     }

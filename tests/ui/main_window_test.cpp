@@ -434,7 +434,7 @@ private slots:
         {
             bool helpShown = false;
             ModalWatch watch([&](QWidget* modal) {
-                helpShown = Form2->Memo2->isVisible() && !Form2->Memo1->isVisible();
+                helpShown = Form2->Memo2()->isVisible() && !Form2->Memo1()->isVisible();
                 modal->close();
             });
             QTest::keyClick(Form1->Edit1, Qt::Key_H, Qt::AltModifier);

@@ -48,7 +48,7 @@ private slots:
         };
         std::vector<Shown> shown;
         auto record = [&](QWidget* modal) {
-            shown.push_back({modal, Form2->Memo1->isVisible(), Form2->Memo2->isVisible()});
+            shown.push_back({modal, Form2->Memo1()->isVisible(), Form2->Memo2()->isVisible()});
             modal->close();
         };
         OpenWith(Form1->Button2, record);
@@ -65,11 +65,11 @@ private slots:
         // As the window shows them, each memo on its own opening.
         QString constantsShown, helpShown;
         OpenWith(Form1->Button2, [&](QWidget* modal) {
-            constantsShown = Form2->Memo1->toPlainText();
+            constantsShown = Form2->Memo1()->toPlainText();
             modal->close();
         });
         OpenWith(Form1->Button4, [&](QWidget* modal) {
-            helpShown = Form2->Memo2->toPlainText();
+            helpShown = Form2->Memo2()->toPlainText();
             modal->close();
         });
 
@@ -91,15 +91,15 @@ private slots:
 
     void theMemosAreReadOnlyAndWrap() {
         OpenWith(Form1->Button2, [](QWidget* modal) {
-            const QString before = Form2->Memo1->toPlainText();
-            QTest::keyClicks(Form2->Memo1, QStringLiteral("typed"));
-            QTest::keyClick(Form2->Memo1, Qt::Key_Delete);
-            QCOMPARE(Form2->Memo1->toPlainText(), before);
+            const QString before = Form2->Memo1()->toPlainText();
+            QTest::keyClicks(Form2->Memo1(), QStringLiteral("typed"));
+            QTest::keyClick(Form2->Memo1(), Qt::Key_Delete);
+            QCOMPARE(Form2->Memo1()->toPlainText(), before);
             modal->close();
         });
         // Once shown, so with the documents that hold the texts: the wrap
         // mode that lays the lines out is the document's.
-        for (QPlainTextEdit* memo : {Form2->Memo1, Form2->Memo2}) {
+        for (QPlainTextEdit* memo : {Form2->Memo1(), Form2->Memo2()}) {
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
             QCOMPARE(memo->document()->defaultTextOption().wrapMode(), QTextOption::WordWrap);
@@ -117,7 +117,7 @@ private slots:
         };
         std::vector<Opened> opened;
         auto record = [&](QWidget* modal) {
-            QPlainTextEdit* memo = Form2->Memo1->isVisible() ? Form2->Memo1 : Form2->Memo2;
+            QPlainTextEdit* memo = Form2->Memo1()->isVisible() ? Form2->Memo1() : Form2->Memo2();
             opened.push_back({memo->textCursor().position(), memo->verticalScrollBar()->value(), memo->document()->defaultFont()});
             modal->close();
         };
@@ -136,7 +136,7 @@ private slots:
         // the close button closes.
         bool enterInMemoClosed = true, escClosed = true, enterOnOkClosed = false;
         OpenWith(Form1->Button2, [&](QWidget* modal) {
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Memo1));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Memo1()));
             enterInMemoClosed = KeyCloses(modal, Qt::Key_Return);
             escClosed = KeyCloses(modal, Qt::Key_Escape);
             Form2->Button3->setFocus();
@@ -154,7 +154,7 @@ private slots:
             if (modal->isVisible()) modal->close();
         });
         OpenWith(Form1->Button4, [&](QWidget* modal) {
-            Form2->Memo2->setFocus();
+            Form2->Memo2()->setFocus();
             altOClosed = KeyCloses(modal, Qt::Key_O, Qt::AltModifier);
             if (modal->isVisible()) modal->close();
         });
@@ -168,7 +168,7 @@ private slots:
             focusedOnHelp = QApplication::focusWidget();
             modal->close();  // the close button
         });
-        QCOMPARE(focusedOnHelp, static_cast<QWidget*>(Form2->Memo2));
+        QCOMPARE(focusedOnHelp, static_cast<QWidget*>(Form2->Memo2()));
     }
 
     void aboutWindowKeys() {
