@@ -54,9 +54,10 @@ pid_t WindowPid(xcb_connection_t* connection, xcb_atom_t pidAtom, xcb_window_t w
     return pid.empty() ? 0 : static_cast<pid_t>(pid[0]);
 }
 
-// The time all threads of a process have spent on a processor so far, in
-// milliseconds, from the scheduler's own nanosecond counts: the program's
-// own share of its start, apart from waiting for the X server and the bus.
+// The time the threads of a process still running have spent on a
+// processor so far, in milliseconds, from the scheduler's own nanosecond
+// counts: the program's own share of its start, apart from waiting for the
+// X server and the bus.
 double CpuMs(pid_t pid) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* directory = opendir(tasks.c_str());
