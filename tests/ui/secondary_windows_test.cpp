@@ -61,6 +61,21 @@ private slots:
         QVERIFY(shown[2].constants && !shown[2].help);
     }
 
+    void theMemosAreMadeOnlyWhenTheWindowIsFirstWanted() {
+        // Each memo costs a font of its own to build: the start leaves them
+        // to the window's first showing, which then has both, placed.
+        QVERIFY(Form2->findChildren<QPlainTextEdit*>().isEmpty());
+        QList<QPlainTextEdit*> made;
+        QRect placed;
+        OpenWith(Form1->Button4, [&](QWidget* modal) {
+            made = Form2->findChildren<QPlainTextEdit*>();
+            placed = Form2->Memo2()->geometry();
+            modal->close();
+        });
+        QCOMPARE(made.size(), 2);
+        QCOMPARE(placed, Form2->Scale().Rect(4, 4, 339, 376));
+    }
+
     void theMemosHoldTheirTextsLineForLine() {
         // As the window shows them, each memo on its own opening.
         QString constantsShown, helpShown;
