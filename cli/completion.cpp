@@ -1,7 +1,8 @@
 #include "cli/completion.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,23 @@
 namespace quantivo::cli {
 namespace {
 
-constexpr std::string_view kOptions[] = {"--batch",   "--factor", "--help", "--json",
-                                         "--list",    "--separator", "--version"};
+struct Option {
+    std::string_view name;
+    std::string_view description;
+};
+
+// As --help describes them.
+constexpr Option kOptions[] = {
+    {"--batch", "read CATEGORY FROM TO NUMBER lines from standard input"},
+    {"--factor", "show how the pair converts"},
+    {"--help", "display the help and exit"},
+    {"--json", "write a JSON document instead"},
+    {"--list", "list the categories, or the units of CATEGORY"},
+    {"--separator", "use C as the decimal separator (--separator=C)"},
+    {"--version", "output version information and exit"},
+    {"-h", "display the help and exit"},
+    {"-V", "output version information and exit"},
+};
 
 bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
     if (prefix.size() > text.size()) return false;
@@ -25,45 +41,67 @@ bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// Candidates in the catalogue's order, each once.
+// Candidates in the catalogue's order, each once, with what each stands
+// for: a name that several categories use collects all their descriptions.
 class Candidates {
 public:
     explicit Candidates(std::string_view prefix) : prefix_(prefix) {}
 
-    void Add(std::string_view name) {
-        if (!name.empty() && StartsIgnoringCase(name, prefix_) && seen_.insert(std::string(name)).second) {
-            order_.push_back(name);
+    void Add(std::string_view name, std::string description) {
+        if (name.empty() || !StartsIgnoringCase(name, prefix_)) return;
+        const auto [at, added] = index_.try_emplace(std::string(name), order_.size());
+        if (added) order_.push_back({name, {}});
+        std::vector<std::string>& descriptions = order_[at->second].descriptions;
+        if (std::find(descriptions.begin(), descriptions.end(), description) == descriptions.end()) {
+            descriptions.push_back(std::move(description));
         }
     }
-    void AddList(std::string_view list) {
-        ForEachAlias(list, [this](std::string_view alias) { Add(alias); });
+    void AddList(std::string_view list, const std::string& description) {
+        ForEachAlias(list, [&](std::string_view alias) { Add(alias, description); });
+    }
+    void AddOptions() {
+        for (const Option& option : kOptions) Add(option.name, std::string(option.description));
     }
     void AddCategories() {
         for (int c = 0; c < kCategoryCount; ++c) {
-            Add(Categories()[static_cast<std::size_t>(c)].name);
-            AddList(AllCategoryAliases()[static_cast<std::size_t>(c)].names);
+            const std::string_view name = Categories()[static_cast<std::size_t>(c)].name;
+            Add(name, "category");
+            AddList(AllCategoryAliases()[static_cast<std::size_t>(c)].names, "category " + std::string(name));
         }
     }
     void AddUnits(int category) {
         const auto at = static_cast<std::size_t>(category);
         const Category& units = Categories()[at];
+        const std::string categoryName(units.name);
         for (std::size_t u = 0; u < units.fromTexts.size(); ++u) {
-            Add(units.fromTexts[u]);
-            Add(units.toTexts[u]);
-            AddList(AllCategoryAliases()[at].units[u].symbols);
-            AddList(AllCategoryAliases()[at].units[u].names);
+            Add(units.fromTexts[u], categoryName);
+            Add(units.toTexts[u], categoryName);
+            const std::string alias = categoryName + ": " + std::string(units.fromTexts[u]);
+            AddList(AllCategoryAliases()[at].units[u].symbols, alias);
+            AddList(AllCategoryAliases()[at].units[u].names, alias);
         }
     }
     void Print() const {
         std::string text;
-        for (const std::string_view name : order_) (text += name) += '\n';
+        for (const Candidate& candidate : order_) {
+            (text += candidate.name) += '\t';
+            for (std::size_t d = 0; d < candidate.descriptions.size(); ++d) {
+                (text += d == 0 ? "" : "; ") += candidate.descriptions[d];
+            }
+            text += '\n';
+        }
         cli::Print(text);
     }
 
 private:
+    struct Candidate {
+        std::string_view name;
+        std::vector<std::string> descriptions;
+    };
+
     std::string_view prefix_;
-    std::set<std::string> seen_;
-    std::vector<std::string_view> order_;
+    std::map<std::string, std::size_t, std::less<>> index_;
+    std::vector<Candidate> order_;
 };
 
 std::optional<int> CategoryOperand(std::string_view text) {
@@ -122,7 +160,7 @@ void PrintCompletions(std::span<const std::string_view> words) {
     if (!words.empty() && words.back() == "--separator" && !optionsEnded) return;  // any one character
 
     if (!optionsEnded && current.starts_with("-")) {
-        for (const std::string_view option : kOptions) out.Add(option);
+        out.AddOptions();
     } else {
         AddOperandCandidates(operands, listing, out);
     }

@@ -9,8 +9,10 @@ namespace quantivo::cli {
 // words are the command line after the program's name, the last one the
 // word being completed (possibly empty). Prints, one per line, the options,
 // categories or units that may stand there and begin with it (ignoring
-// ASCII case), unquoted: the shell quotes them. The names come from the
-// catalogue and its aliases, so the completions never fall behind.
+// ASCII case), unquoted (the shell quotes them), each followed by a tab and
+// what it stands for: an option's purpose, "category", or the category and
+// unit that a name means. The names come from the catalogue and its
+// aliases, so the completions never fall behind.
 void PrintCompletions(std::span<const std::string_view> words);
 
 }  // namespace quantivo::cli

@@ -1,45 +1,192 @@
 #!/usr/bin/env bash
-# Drives the bash completion function as bash does (COMP_WORDS and
-# COMP_CWORD set, the function called with the command's name) and checks
-# the candidates it leaves in COMPREPLY, quoting included.
+# Drives the bash completion function as bash does and checks what one Tab
+# does to the line. For each line as typed, COMP_LINE, COMP_POINT,
+# COMP_WORDS and COMP_CWORD are set as bash sets them (words split at
+# blanks and at the word-break characters = and :, an open quote kept in the
+# word) and the function is called with the command's name and the text
+# that readline will replace (the word after its last break, without its
+# open quote). What readline then inserts follows from COMPREPLY:
+#   no candidate     the line stays;
+#   one candidate    it replaces the text, the open quote is closed and a
+#                    blank follows;
+#   several          their longest common prefix replaces the text, when
+#                    they have one.
+# Every case runs in a folder whose files a glob of a unit's name would
+# match (Slug/foot**3, but not Gram/cm**3), once with the shell's default options and once each
+# under failglob, nullglob and nocasematch, with nounset throughout.
 # Usage: bash_completion_test.sh PROGRAM COMPLETION_SCRIPT
 set -u
-program=$1
+PATH=$(dirname "$(realpath "$1")"):$PATH
 source "$2"
 failures=0
 
-# expect "WORD..." -- CANDIDATE...: completing the last word gives exactly these.
-expect() {
-    local words=() expected=()
-    while [ "$1" != "--" ]; do words+=("$1"); shift; done
-    shift
-    expected=("$@")
-    COMP_WORDS=(quantivo-convert "${words[@]}")
+work=$(mktemp -d)
+trap 'rm -rf -- "$work"' EXIT
+mkdir -p "$work/Slug" "$work/Kg"
+touch "$work/Slug/foot3" "$work/Slug/foot-x3" "$work/Kg/meter3"
+cd "$work" || exit 1
+
+# split LINE: sets COMP_LINE, COMP_POINT, COMP_WORDS, COMP_CWORD as bash does
+# for the cursor at the end of LINE, and typed to readline's text.
+split() {
+    local line="quantivo-convert $1" word="" quote="" char
+    local -i i
+    COMP_LINE=$line
+    COMP_POINT=${#line}
+    COMP_WORDS=()
+    typed=""
+    for ((i = 0; i < ${#line}; i++)); do
+        char=${line:i:1}
+        if [ -n "$quote" ]; then
+            if [ "$char" = "$quote" ]; then
+                quote=""
+            elif [ "$char" = '\' ] && [ "$quote" = '"' ]; then
+                word+=$char
+                typed+=$char
+                i+=1
+                char=${line:i:1}
+            fi
+            word+=$char
+            typed+=$char
+        elif [ "$char" = '\' ]; then
+            word+=$char${line:i+1:1}
+            typed+=$char${line:i+1:1}
+            i+=1
+        elif [ "$char" = "'" ] || [ "$char" = '"' ]; then
+            quote=$char
+            word+=$char
+            typed=""  # readline's text starts after an open quote
+        elif [ "$char" = ' ' ]; then
+            [ -z "$word" ] || COMP_WORDS+=("$word")
+            word=""
+            typed=""
+        elif [ "$char" = '=' ] || [ "$char" = ':' ]; then
+            [ -z "$word" ] || COMP_WORDS+=("$word")
+            COMP_WORDS+=("$char")
+            word=""
+            typed=""
+        else
+            word+=$char
+            typed+=$char
+        fi
+    done
+    open_quote=$quote
+    # The word at the cursor: the one typed last, or an empty one after a
+    # blank; after a break character, bash names the break as the word.
+    if [ -n "$word" ] || [ "${line: -1}" = ' ' ]; then
+        COMP_WORDS+=("$word")
+    fi
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+}
+
+complete_line() {
+    split "$1"
     COMPREPLY=()
-    _quantivo_convert "$program" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    if [ "${COMPREPLY[*]-}" != "${expected[*]-}" ] || [ "${#COMPREPLY[@]}" -ne "${#expected[@]}" ]; then
-        echo "completing [${words[*]}]: got <${COMPREPLY[*]-}>, expected <${expected[*]-}>"
+    _quantivo_convert quantivo-convert "$typed" "${COMP_WORDS[COMP_CWORD - 1]}"
+}
+
+# expect_tab LINE LINE_AFTER: one Tab at the end of LINE leaves LINE_AFTER.
+expect_tab() {
+    local line=$1 expected=$2 after common candidate
+    local -i i
+    complete_line "$line"
+    after=$line
+    if [ "${#COMPREPLY[@]}" -gt 0 ]; then
+        common=${COMPREPLY[0]}
+        for candidate in "${COMPREPLY[@]}"; do
+            for ((i = 0; i < ${#common}; i++)); do
+                [ "${candidate:i:1}" = "${common:i:1}" ] || break
+            done
+            common=${common:0:i}
+        done
+        if [ "${#COMPREPLY[@]}" -eq 1 ]; then
+            after=${line:0:${#line}-${#typed}}$common$open_quote' '
+        elif [ -n "$common" ]; then
+            after=${line:0:${#line}-${#typed}}$common
+        fi
+    fi
+    if [ "$after" != "$expected" ]; then
+        echo "$options: Tab after [$line] gave [$after], expected [$expected] (candidates: ${COMPREPLY[*]-})"
         failures=$((failures + 1))
     fi
 }
 
-# Categories with blanks, quoted with backslashes; the alias beside them.
-expect Electric -- 'Electric\ charge' 'Electric\ current' 'electric\ potential' 'Electric\ resistance' 'Electric\ resistivity'
-# A unit of the category typed before it, the category itself quoted.
-expect 'Electric\ resistivity' Ohm-circ -- 'Ohm-circ.\ mil\ per\ foot' 'Ohm-circ.\ mil/foot'
-expect "'Electric resistivity'" 'Ohm-circ' -- 'Ohm-circ.\ mil\ per\ foot' 'Ohm-circ.\ mil/foot'
-# Punctuation that the shell would read.
-expect Force Gram-F -- 'Gram-Force\ \(\!\!\!\)' gram-force
-# Inside an open quote the names stay as they are.
-expect "'Electric res" -- 'Electric resistance' 'Electric resistivity'
-# TO shares a category with FROM; after TO comes the number.
-expect degC deg -- degc 'deg\ c' 'degree\ celsius' 'degrees\ celsius' degf 'deg\ f' 'degree\ fahrenheit' 'degrees\ fahrenheit'
-expect Temperature C F '' --
-expect --li -- --list
-expect --list Temp -- Temperature temp
-expect --separator '' --
-expect --batch '' --
+# expect LINE -- CANDIDATE...: one Tab at the end of LINE offers exactly these.
+expect() {
+    local line=$1 expected=()
+    shift 2
+    expected=("$@")
+    complete_line "$line"
+    if [ "${COMPREPLY[*]-}" != "${expected[*]-}" ] || [ "${#COMPREPLY[@]}" -ne "${#expected[@]}" ]; then
+        echo "$options: completing [$line]: got <${COMPREPLY[*]-}>, expected <${expected[*]-}>"
+        failures=$((failures + 1))
+    fi
+}
 
-[ "$failures" -eq 0 ] || { echo "$failures completion case(s) failed"; exit 1; }
+run_cases() {
+    # Names that differ only in case from others: the typed case is offered,
+    # so that the common prefix grows.
+    expect_tab 'Len' 'Length '
+    expect_tab 'Length Stat' 'Length Statute\ mile '
+    expect_tab 'Length stat' 'Length statute\ miles '
+    expect_tab 'Length Foot Me' 'Length Foot Meter '
+    expect_tab 'Length Foot me' 'Length Foot met'
+    expect_tab 'Force Gram-' 'Force Gram-Force\ \(\!\!\!\) '
+    expect_tab 'Electric' 'Electric\ '
+    # No name in the typed case: all are offered, as before.
+    expect_tab 'Length FOOT STAT' 'Length FOOT STAT'
+    expect 'Length FOOT STAT' -- 'Statute\ mile' 'statute\ miles'
+    # Inside an open quote the rest is quoted for that quote; bash closes it.
+    expect_tab "Length 'nau" "Length 'nautical miles' "
+    expect_tab "Length Foot 'Nau" "Length Foot 'Nautical mile' "
+    expect_tab "Length Foot na'u" "Length Foot na'utical miles' "
+    expect_tab 'Length Foot "Sta' 'Length Foot "Statute mile" '
+    expect_tab "'Electric res" "'Electric resist"
+    # A "!" inside double quotes would be history expansion: it goes outside.
+    expect_tab 'Force "Gram-Force (!' 'Force "Gram-Force ("\!\!\!")" '
+    expect_tab 'Force "Gram-' 'Force "Gram-Force ("\!\!\!")" '
+    # The foot's and the inch's symbols, each inside the other quote.
+    expect_tab "Length Foot \"'" "Length Foot \"'\" "
+    expect_tab "Length Foot '\"" "Length Foot '\"' "
+    # Names that are globs: matching the folder's files, and matching none
+    # (which failglob refuses and nullglob drops).
+    expect_tab 'Density Slug/f' 'Density Slug/foot\*\*3 '
+    expect_tab 'Density Gram/c' 'Density Gram/cm\*\*3 '
+    expect_tab 'Density Kg/m' 'Density Kg/meter\*\*3 '
+    expect_tab "Density 'Slug/f" "Density 'Slug/foot**3' "
+    # A unit of the category typed before it, the category itself quoted.
+    expect_tab 'Electric\ resistivity Ohm-circ.\ mil\ p' 'Electric\ resistivity Ohm-circ.\ mil\ per\ foot '
+    expect_tab "'Electric resistivity' Ohm-circ.\\ mil/" "'Electric resistivity' Ohm-circ.\\ mil/foot "
+    # After options, with their values joined or apart.
+    expect_tab '--separator=, Len' '--separator=, Length '
+    expect_tab '--separator=, Length Foot Me' '--separator=, Length Foot Meter '
+    expect_tab '--separator , Length Foot Me' '--separator , Length Foot Meter '
+    expect_tab '--json --separator=: Len' '--json --separator=: Length '
+    expect_tab '--separator=' '--separator='
+    expect_tab '--separator ' '--separator '
+    expect_tab '--li' '--list '
+    expect_tab '--list Temp' '--list Temperature '
+    expect_tab '-h' '-h '
+    expect_tab '-V' '-V '
+    expect - -- --batch --factor --help --json --list --separator --version -h -V
+    # Nothing to type after the operands, nor after an option that ends it.
+    expect_tab 'Temperature C F ' 'Temperature C F '
+    expect_tab '--batch ' '--batch '
+    expect_tab '-V ' '-V '
+    # TO shares a category with FROM.
+    expect 'degC deg' -- degc 'deg\ c' 'degree\ celsius' 'degrees\ celsius' degf 'deg\ f' 'degree\ fahrenheit' 'degrees\ fahrenheit'
+}
+
+# Each set of options in a shell of its own: an expansion that fails under
+# failglob ends that shell, and counts as a failure.
+failed_runs=0
+for options in default failglob nullglob nocasematch; do
+    (
+        [ "$options" = default ] || shopt -s "$options"
+        run_cases
+        exit "$((failures > 0 ? 1 : 0))"
+    ) || { echo "$options: completion failed"; failed_runs=$((failed_runs + 1)); }
+done
+
+[ "$failed_runs" -eq 0 ] || exit 1
 echo "all completion cases passed"

@@ -2,7 +2,7 @@
 # Asks fish for the completions of command lines (complete -C), with the
 # completion's folder where fish looks for completions and the program on
 # PATH, and checks the candidates fish offers: unquoted, as fish lists them
-# before quoting the one it inserts.
+# before quoting the one it inserts, each with its description.
 # Usage: fish_completion_test.fish PROGRAM COMPLETION_FOLDER
 set -l program $argv[1]
 set -p fish_complete_path (realpath $argv[2])
@@ -23,25 +23,46 @@ function expect
     end
 end
 
+# Each candidate with what it stands for, after a tab: a category, the
+# category and unit that a name means, an option's purpose.
 # Categories with blanks. Typed with a capital, fish keeps the matches of
 # the same case; typed in lower case, it keeps all.
-expect Electric 'Electric charge' 'Electric current' 'Electric resistance' 'Electric resistivity'
-expect electric 'electric potential' 'Electric charge' 'Electric current' 'Electric resistance' 'Electric resistivity'
+expect Electric 'Electric charge'\tcategory 'Electric current'\tcategory 'Electric resistance'\tcategory \
+    'Electric resistivity'\tcategory
+expect electric 'electric potential'\t'category El. potential,electromot force' 'Electric charge'\tcategory \
+    'Electric current'\tcategory 'Electric resistance'\tcategory 'Electric resistivity'\tcategory
 # A unit of the category typed before it, quoted either way.
-expect 'Electric\ resistivity Ohm-circ' 'Ohm-circ. mil per foot' 'Ohm-circ. mil/foot'
-expect "'Electric resistivity' Ohm-circ.\ mil\ p" 'Ohm-circ. mil per foot'
+expect 'Electric\ resistivity Ohm-circ' 'Ohm-circ. mil per foot'\t'Electric resistivity' \
+    'Ohm-circ. mil/foot'\t'Electric resistivity'
+expect "'Electric resistivity' Ohm-circ.\ mil\ p" 'Ohm-circ. mil per foot'\t'Electric resistivity'
 # Punctuation that the shell would read, typed inside quotes or escaped.
-expect 'Force Gram-F' 'Gram-Force (!!!)'
-expect 'Force "Gram-Force (!' 'Gram-Force (!!!)'
-expect 'Force Gram-Force\ \(' 'Gram-Force (!!!)'
+expect 'Force Gram-F' 'Gram-Force (!!!)'\tForce
+expect 'Force "Gram-Force (!' 'Gram-Force (!!!)'\tForce
+expect 'Force Gram-Force\ \(' 'Gram-Force (!!!)'\tForce
 # Inside an open quote.
-expect "'Electric res" 'Electric resistance' 'Electric resistivity'
+expect "'Electric res" 'Electric resistance'\tcategory 'Electric resistivity'\tcategory
+expect "Length 'nau" 'Nautical mile'\tLength 'nautical miles'\t'Length: Nautical mile'
+# A name that several categories use, described for each.
+expect Min Minute\t'Plane angle; Time'
+expect 'Length Foot metre' metre\t'Length: Meter' metres\t'Length: Meter'
 # TO shares a category with FROM; after TO comes the number.
-expect 'degC deg' 'deg c' 'deg f' degc degf 'degree celsius' 'degree fahrenheit' 'degrees celsius' 'degrees fahrenheit'
+expect 'degC deg' 'deg c'\t'Temperature: Celsius' 'deg f'\t'Temperature: Farenheit' degc\t'Temperature: Celsius' \
+    degf\t'Temperature: Farenheit' 'degree celsius'\t'Temperature: Celsius' \
+    'degree fahrenheit'\t'Temperature: Farenheit' 'degrees celsius'\t'Temperature: Celsius' \
+    'degrees fahrenheit'\t'Temperature: Farenheit'
 expect 'Temperature C F '
-expect --li --list
-expect '--list Temp' Temperature
+# Options, and what follows them.
+expect --li --list\t'list the categories, or the units of CATEGORY'
+expect - -h\t'display the help and exit' -V\t'output version information and exit' \
+    --batch\t'read CATEGORY FROM TO NUMBER lines from standard input' --factor\t'show how the pair converts' \
+    --help\t'display the help and exit' --json\t'write a JSON document instead' \
+    --list\t'list the categories, or the units of CATEGORY' \
+    --separator\t'use C as the decimal separator (--separator=C)' \
+    --version\t'output version information and exit'
+expect '--list Temp' Temperature\tcategory
 expect '--separator '
+expect '--separator=, Length Foot Me' Meter\tLength
+expect '-V '
 
 if test $failures -ne 0
     echo "$failures completion case(s) failed"
