@@ -12,12 +12,16 @@
 #   several          their longest common prefix replaces the text, when
 #                    they have one.
 # Every case runs in a folder whose files a glob of a unit's name would
-# match (Slug/foot**3, but not Gram/cm**3), once with the shell's default options and once each
-# under failglob, nullglob and nocasematch, with nounset throughout.
+# match (Slug/foot**3, but not Gram/cm**3), once with the shell's default
+# options and once each under failglob, nullglob and nocasematch, with
+# nounset throughout. Then the same lines are typed into a real bash, which
+# checks the model against readline (where python3 gives it a terminal).
 # Usage: bash_completion_test.sh PROGRAM COMPLETION_SCRIPT
 set -u
 PATH=$(dirname "$(realpath "$1")"):$PATH
-source "$2"
+script=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+source "$script"
 failures=0
 
 work=$(mktemp -d)
@@ -187,6 +191,20 @@ for options in default failglob nullglob nocasematch; do
         exit "$((failures > 0 ? 1 : 0))"
     ) || { echo "$options: completion failed"; failed_runs=$((failed_runs + 1)); }
 done
+
+# The lines with their expected results, typed into a real bash.
+if command -v python3 >/dev/null; then
+    for options in default failglob; do
+        (
+            expect_tab() { printf '%s\0%s\0' "$1" "$2"; }
+            expect() { :; }
+            run_cases
+        ) | python3 "$here/bash_readline_tab.py" "$script" ${options#default} ||
+            failed_runs=$((failed_runs + 1))
+    done
+else
+    echo "python3 not found: the lines were not typed into a real bash"
+fi
 
 [ "$failed_runs" -eq 0 ] || exit 1
 echo "all completion cases passed"
