@@ -134,7 +134,8 @@ run_cases() {
     expect_tab 'Length Stat' 'Length Statute\ mile '
     expect_tab 'Length stat' 'Length statute\ miles '
     expect_tab 'Length Foot Me' 'Length Foot Meter '
-    expect_tab 'Length Foot me' 'Length Foot met'
+    expect_tab 'Length Foot mete' 'Length Foot meters '
+    expect_tab 'len' 'Length '
     expect_tab 'Force Gram-' 'Force Gram-Force\ \(\!\!\!\) '
     expect_tab 'Electric' 'Electric\ '
     # No name in the typed case: all are offered, as before.

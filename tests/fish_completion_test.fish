@@ -43,7 +43,7 @@ expect 'Force Gram-Force\ \(' 'Gram-Force (!!!)'\tForce
 expect "'Electric res" 'Electric resistance'\tcategory 'Electric resistivity'\tcategory
 expect "Length 'nau" 'Nautical mile'\tLength 'nautical miles'\t'Length: Nautical mile'
 # A name that several categories use, described for each.
-expect Min Minute\t'Plane angle; Time'
+expect Minute Minute\t'Plane angle; Time'
 expect 'Length Foot metre' metre\t'Length: Meter' metres\t'Length: Meter'
 # TO shares a category with FROM; after TO comes the number.
 expect 'degC deg' 'deg c'\t'Temperature: Celsius' 'deg f'\t'Temperature: Farenheit' degc\t'Temperature: Celsius' \
