@@ -1,6 +1,7 @@
 // quantivo-convert: the converter's engine for scripts and terminals.
 
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
 #include "cli/json_output.h"
+#include "cli/line_end_signals.h"
 #include "cli/selection.h"
+#include "cli/shell_quote.h"
 #include "cli/standard_batch.h"
 #include "cli/standard_output.h"
 #include "cli/unit_lookup.h"
@@ -33,7 +36,7 @@ int UsageError(std::string_view problem) {
     return kExitUsage;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return ShellQuoted(text); }
 
 // The operands a mode takes, or the message that says what is missing or
 // left over.
@@ -176,4 +179,13 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return FinishOutput(Run(argc, argv)); }
+int main(int argc, char** argv) {
+    EndSignalsAtLineEnds();
+    int status = kExitIoError;
+    try {
+        status = Run(argc, argv);
+    } catch (const std::bad_alloc&) {  // a text too long for the memory left
+        std::fputs("quantivo-convert: out of memory\n", stderr);
+    }
+    return FinishOutput(status);
+}
