@@ -1,7 +1,6 @@
 // quantivo-convert: the converter's engine for scripts and terminals.
 
 #include <cstdio>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "cli/help_text.h"
 #include "cli/json_output.h"
 #include "cli/line_end_signals.h"
+#include "cli/out_of_memory.h"
 #include "cli/selection.h"
 #include "cli/shell_quote.h"
 #include "cli/standard_batch.h"
@@ -165,6 +165,7 @@ int Run(int argc, char** argv) {
         case Mode::List:
             return ListCatalogue(arguments);
         case Mode::Batch:
+            LetAllocationsFail();  // it answers a line too long for memory itself
             return RunBatchOnStandardStreams(arguments.json);
         case Mode::Factor:
         case Mode::Convert:
@@ -181,11 +182,6 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     EndSignalsAtLineEnds();
-    int status = kExitIoError;
-    try {
-        status = Run(argc, argv);
-    } catch (const std::bad_alloc&) {  // a text too long for the memory left
-        std::fputs("quantivo-convert: out of memory\n", stderr);
-    }
-    return FinishOutput(status);
+    EndProgramWhenMemoryRunsOut();
+    return FinishOutput(Run(argc, argv));
 }
