@@ -20,7 +20,8 @@ namespace quantivo::cli {
 // except within a record longer than the buffer.
 class JsonRecordSink : public ByteSink {
 public:
-    static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 16;
+    // Large enough to be a mapping of its own, as the answers' block is.
+    static constexpr std::size_t kDefaultBufferSize = std::size_t{1} << 18;
 
     // Takes its buffer at once (this may throw std::bad_alloc), none later.
     explicit JsonRecordSink(ByteSink& next, std::size_t bufferSize = kDefaultBufferSize);

@@ -20,13 +20,15 @@ int RunBatchOnStandardStreams(bool json) {
     ByteSink& out = StandardOutputSink();
     BatchResult result;
     try {
-        // JSON takes a buffer of its own, the answers' one gives up as much:
-        // the JSON batch holds every line that the text batch holds.
+        // JSON takes a buffer of its own; the answers' block gives up as
+        // much and a page for the allocation's bookkeeping, so the memory
+        // taken is the text batch's and the JSON batch holds every line
+        // that the text batch holds.
         BatchSizes sizes;
         std::unique_ptr<JsonRecordSink> records;
         if (json) {
             records = std::make_unique<JsonRecordSink>(out);
-            sizes.outputCapacity -= JsonRecordSink::kDefaultBufferSize;
+            sizes.outputCapacity -= JsonRecordSink::kDefaultBufferSize + static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         }
         result = RunBatch(in, records ? *records : out, sizes);
     } catch (const std::bad_alloc&) {  // not even the first buffers

@@ -215,6 +215,58 @@ TEST(CliFaultTest, AFileAtItsSizeLimitKeepsWholeLines) {
 }
 
 #ifndef __SANITIZE_ADDRESS__
+// What a batch run answered under a memory limit.
+struct LimitedBatch {
+    int exitCode;
+    std::size_t answers;
+    bool heldTheLongLine;  // answered it in full rather than as too long
+};
+
+LimitedBatch RunLimited(bool json, const std::vector<InputPart>& input, std::size_t kib) {
+    std::vector<std::string> args = {"--batch"};
+    if (json) args.push_back("--json");
+    const FaultRun run = RunWithFaults(kProgram, {.args = args, .input = input, .addressSpaceKiB = kib});
+    EXPECT_FALSE(run.timedOut);
+    std::size_t answers = 0, longest = 0;
+    for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos; at = end + 1) {
+        ++answers;
+        longest = std::max(longest, end - at);
+    }
+    return {run.exitCode, answers, longest > 1000};
+}
+
+// The smallest limit in KiB (to `step`) at which `holds` holds of the text
+// batch, which needs more memory for more.
+template <typename Holds>
+std::size_t TextThreshold(const std::vector<InputPart>& input, Holds holds, std::size_t step) {
+    std::size_t low = 1024, high = 65536;  // fails at low, holds at high
+    while (high - low > step) {
+        const std::size_t middle = (low + high) / 2;
+        (holds(RunLimited(false, input, middle)) ? high : low) = middle;
+    }
+    return high;
+}
+
+// Near the limits where the text batch starts and where it begins to hold
+// a long line, page by page: the JSON batch answers every line as the text
+// batch does, so its buffer costs no memory the text batch would have had.
+TEST(CliFaultTest, UnderEveryMemoryLimitJsonAnswersAsTextDoes) {
+    const std::vector<InputPart> input = {{kLine, 100}, {"11\t1\t1\t"}, {"0", std::uint64_t{2} << 20}, {"7\n"}, {kLine, 100}};
+    const std::size_t starts = TextThreshold(input, [](const LimitedBatch& b) { return b.exitCode == 0; }, 16);
+    const std::size_t holds = TextThreshold(input, [](const LimitedBatch& b) { return b.heldTheLongLine; }, 16);
+    ASSERT_LT(starts, holds);
+    for (const std::size_t threshold : {starts, holds}) {
+        for (std::size_t kib = threshold - 48; kib <= threshold + 48; kib += 4) {
+            SCOPED_TRACE(std::to_string(kib) + " KiB");
+            const LimitedBatch text = RunLimited(false, input, kib);
+            const LimitedBatch json = RunLimited(true, input, kib);
+            EXPECT_EQ(json.exitCode, text.exitCode);
+            EXPECT_EQ(json.answers, text.answers);
+            EXPECT_EQ(json.heldTheLongLine, text.heldTheLongLine);
+        }
+    }
+}
+
 // Under every address-space limit from one too tight to start the program
 // to one that lets it answer, a one-shot conversion of a long number (which
 // it copies) either answers or says that memory ran out, with status 4;
