@@ -22,6 +22,11 @@ namespace quantivo::cli {
 // format character that reorders or hides text (the bidirectional
 // controls, the zero-width characters, the byte order mark); an ill-formed
 // byte is escaped by itself.
+//
+// Batch answers are data, and they echo no typed text but an identity
+// cell's number, which stays as typed; a reason that names a typed text
+// quotes it with this too, which leaves printable text as it is and keeps
+// each answer one line of printable text.
 std::string ShellQuoted(std::string_view text);
 
 }  // namespace quantivo::cli
