@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/shell_quote.h"
 #include "number/decimal_separator.h"
 
 namespace quantivo::cli {
@@ -21,7 +22,7 @@ constexpr std::array<ModeOption, 5> kModeOptions = {{
     {"version", Mode::Version},
 }};
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return ShellQuoted(text); }
 
 class Parser {
 public:
@@ -65,7 +66,7 @@ private:
         if (mode == kModeOptions.end() && name != "json") {
             Fail("unrecognized option " + Quoted(arg));
         } else if (value) {
-            Fail("option '--" + std::string(name) + "' doesn't allow an argument");
+            Fail("option " + Quoted("--" + std::string(name)) + " doesn't allow an argument");
         } else if (mode == kModeOptions.end()) {
             result_.arguments.json = true;
         } else {

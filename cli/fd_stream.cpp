@@ -1,9 +1,12 @@
 #include "cli/fd_stream.h"
 
 #include <poll.h>
+#include <string.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -78,22 +81,84 @@ bool FdSink::Write(std::span<const std::string_view> pieces) {
         vectors[count++] = {const_cast<char*>(piece.data()), piece.size()};
     }
     std::span<iovec> rest(vectors.data(), count);
+    if (rest.empty()) return true;
+    used_ = true;
+    if (regular_ < 0) {
+        struct stat status;
+        regular_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) ? 1 : 0;
+    }
 
     const LineWriteGuard guard;
     int ending = 0;
     while (!rest.empty()) {
-        if (ending == 0 && (ending = PendingEndSignal()) != 0) rest = UpToLineEnd(rest);
+        if (ending == 0 && (ending = PendingEndSignal()) != 0) {
+            // Only the open line is finished; at a line end nothing more
+            // goes out.
+            rest = lineOpen_ ? UpToLineEnd(rest) : std::span<iovec>();
+            if (rest.empty()) break;
+        }
         const ssize_t written = writev(fd_, rest.data(), static_cast<int>(rest.size()));
-        if (written >= 0) {
+        if (written > 0) {
+            Wrote(rest, static_cast<std::size_t>(written));
             Advance(rest, static_cast<std::size_t>(written));
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             AwaitReady(fd_, POLLOUT);
-        } else if (errno != EINTR) {
+        } else if (written < 0 && errno != EINTR) {
+            const int error = errno;
+            CutBackOpenLine();
+            errno = error;
             if (ending != 0) break;  // the guard still ends the program by it
             return false;
         }
     }
     return true;
+}
+
+void FdSink::Wrote(std::span<const iovec> vectors, std::size_t size) {
+    // The written bytes: the vectors' first `size`; where a line feed
+    // among them ends the last line.
+    const char* last = nullptr;
+    std::size_t afterFeed = 0;  // 0: no line feed
+    for (std::size_t offset = 0, i = 0; offset < size; ++i) {
+        const char* data = static_cast<const char*>(vectors[i].iov_base);
+        const std::size_t taken = std::min(vectors[i].iov_len, size - offset);
+        last = data + taken - 1;
+        if (regular_ == 1) {
+            if (const void* feed = memrchr(data, '\n', taken)) {
+                afterFeed = offset + static_cast<std::size_t>(static_cast<const char*>(feed) - data) + 1;
+            }
+        }
+        offset += taken;
+    }
+    const bool open = *last != '\n';
+    if (regular_ == 1) {
+        // Where the bytes went: behind the file's end with O_APPEND, at the
+        // offset otherwise; either way they end where the offset now is.
+        const off_t end = lseek(fd_, 0, SEEK_CUR);
+        if (end < 0) {
+            regular_ = 0;
+        } else {
+            const long long start = static_cast<long long>(end) - static_cast<long long>(size);
+            if (afterFeed != 0) {
+                lineStart_ = start + static_cast<long long>(afterFeed);
+            } else if (!lineOpen_) {
+                lineStart_ = start;
+            }
+            writtenEnd_ = end;
+        }
+    }
+    lineOpen_ = open;
+    MarkLineOpen(open);
+}
+
+void FdSink::CutBackOpenLine() {
+    if (!lineOpen_) return;
+    // The line is given up either way: nothing more is written.
+    lineOpen_ = false;
+    MarkLineOpen(false);
+    struct stat status;
+    if (regular_ != 1 || lineStart_ < 0 || fstat(fd_, &status) != 0 || status.st_size != writtenEnd_) return;
+    if (ftruncate(fd_, static_cast<off_t>(lineStart_)) == 0) lseek(fd_, static_cast<off_t>(lineStart_), SEEK_SET);
 }
 
 }  // namespace quantivo::cli

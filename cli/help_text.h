@@ -49,7 +49,7 @@ inline constexpr const char* kHelpText =
     " 2  wrong arguments: an unknown option, category or unit, an index outside\n"
     "    the catalogue, a wrong number of operands, an unusable separator\n"
     " 3  floating point overflow\n"
-    " 4  reading the input or writing the output failed\n";
+    " 4  reading the input or writing the output failed, or memory ran out\n";
 
 inline constexpr const char* kVersionFormat =
     "quantivo-convert (Quantivo) %s\n"

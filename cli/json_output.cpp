@@ -116,12 +116,4 @@ std::string FactorJson(const Selection& selection, const Cell& cell) {
     return Dump(document);
 }
 
-std::string BatchAnswerJson(std::string_view answer) {
-    const std::size_t tab = answer.find('\t');
-    const std::string_view status = answer.substr(0, tab);
-    json record = {{"status", status}};
-    if (tab != std::string_view::npos) record[status == "Converted" ? "result" : "reason"] = answer.substr(tab + 1);
-    return Dump(record);
-}
-
 }  // namespace quantivo::cli

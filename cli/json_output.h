@@ -23,7 +23,4 @@ std::string CatalogueJson(std::optional<int> category);
 // How a pair converts; a factor with its exact 80-bit pattern.
 std::string FactorJson(const Selection& selection, const Cell& cell);
 
-// One --batch answer line (without its line feed) as a JSON Lines record.
-std::string BatchAnswerJson(std::string_view answer);
-
 }  // namespace quantivo::cli

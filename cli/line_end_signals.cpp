@@ -7,19 +7,25 @@
 namespace quantivo::cli {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGXFSZ};
 
 volatile std::sig_atomic_t writing = 0;
+volatile std::sig_atomic_t lineOpen = 0;
 volatile std::sig_atomic_t pending = 0;
 
-// Outside a write every line written is whole, so the signal may end the
-// program right away; inside one, the write finishes its line first. That
+// Outside a write, with every line written whole, the signal may end the
+// program right away; otherwise the writer finishes its line first. That
 // can wait for ever on a reader who has stopped reading, so a second
-// signal while one is held ends the program at once.
+// signal while one is held ends the program at once. SIGXFSZ is raised by
+// the write itself, which then fails without waiting; the writer cuts its
+// line back and the signal held first ends the program.
 void OnEndingSignal(int signal) {
-    if (writing != 0 && pending == 0) {
-        pending = signal;
-        return;
+    if (writing != 0 || lineOpen != 0) {
+        if (pending == 0) {
+            pending = signal;
+            return;
+        }
+        if (signal == SIGXFSZ) return;
     }
     EndBySignal(signal);
 }
@@ -45,8 +51,10 @@ LineWriteGuard::LineWriteGuard() { writing = 1; }
 
 LineWriteGuard::~LineWriteGuard() {
     writing = 0;
-    if (pending != 0) EndBySignal(pending);
+    if (pending != 0 && lineOpen == 0) EndBySignal(pending);
 }
+
+void MarkLineOpen(bool open) { lineOpen = open ? 1 : 0; }
 
 int PendingEndSignal() { return pending; }
 

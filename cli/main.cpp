@@ -12,7 +12,10 @@
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
 #include "cli/json_output.h"
+#include "cli/line_end_signals.h"
+#include "cli/out_of_memory.h"
 #include "cli/selection.h"
+#include "cli/shell_quote.h"
 #include "cli/standard_batch.h"
 #include "cli/standard_output.h"
 #include "cli/unit_lookup.h"
@@ -33,7 +36,7 @@ int UsageError(std::string_view problem) {
     return kExitUsage;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return ShellQuoted(text); }
 
 // The operands a mode takes, or the message that says what is missing or
 // left over.
@@ -162,6 +165,7 @@ int Run(int argc, char** argv) {
         case Mode::List:
             return ListCatalogue(arguments);
         case Mode::Batch:
+            LetAllocationsFail();  // it answers a line too long for memory itself
             return RunBatchOnStandardStreams(arguments.json);
         case Mode::Factor:
         case Mode::Convert:
@@ -176,4 +180,8 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return FinishOutput(Run(argc, argv)); }
+int main(int argc, char** argv) {
+    EndSignalsAtLineEnds();
+    EndProgramWhenMemoryRunsOut();
+    return FinishOutput(Run(argc, argv));
+}

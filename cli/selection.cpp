@@ -1,12 +1,13 @@
 #include "cli/selection.h"
 
+#include "cli/shell_quote.h"
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
 
 namespace quantivo::cli {
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) { return ShellQuoted(text); }
 
 std::string CategoryName(int category) { return std::string(Categories()[static_cast<std::size_t>(category)].name); }
 

@@ -4,24 +4,33 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "cli/batch.h"
 #include "cli/exit_status.h"
 #include "cli/fd_stream.h"
 #include "cli/json_batch.h"
-#include "cli/line_end_signals.h"
+#include "cli/standard_output.h"
 
 namespace quantivo::cli {
 
 int RunBatchOnStandardStreams(bool json) {
-    EndSignalsAtLineEnds();
     FdSource in(STDIN_FILENO);
-    FdSink out(STDOUT_FILENO);
-    JsonRecordSink records(out);
+    ByteSink& out = StandardOutputSink();
     BatchResult result;
     try {
-        result = RunBatch(in, json ? static_cast<ByteSink&>(records) : out);
+        // JSON takes a buffer of its own; the answers' block gives up as
+        // much and a page for the allocation's bookkeeping, so the memory
+        // taken is the text batch's and the JSON batch holds every line
+        // that the text batch holds.
+        BatchSizes sizes;
+        std::unique_ptr<JsonRecordSink> records;
+        if (json) {
+            records = std::make_unique<JsonRecordSink>(out);
+            sizes.outputCapacity -= JsonRecordSink::kDefaultBufferSize + static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        }
+        result = RunBatch(in, records ? *records : out, sizes);
     } catch (const std::bad_alloc&) {  // not even the first buffers
         std::fputs("quantivo-convert: out of memory\n", stderr);
         return kExitIoError;

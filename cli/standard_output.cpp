@@ -1,9 +1,12 @@
 #include "cli/standard_output.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "cli/exit_status.h"
 
@@ -12,30 +15,46 @@ namespace {
 
 int firstError = 0;  // the errno of the first failed write, 0 while none failed
 
-void Remember(bool failed) {
-    if (failed && firstError == 0) firstError = errno != 0 ? errno : EIO;
+void Send(std::string_view text) {
+    if (firstError != 0) return;
+    errno = 0;
+    if (!StandardOutputSink().Write(std::span(&text, 1))) firstError = errno != 0 ? errno : EIO;
 }
 
 }  // namespace
 
-void Print(std::string_view text) {
-    errno = 0;
-    Remember(std::fwrite(text.data(), 1, text.size(), stdout) != text.size());
+FdSink& StandardOutputSink() {
+    static FdSink sink(STDOUT_FILENO);
+    return sink;
 }
+
+void Print(std::string_view text) { Send(text); }
 
 void PrintFormatted(const char* format, ...) {
     std::va_list arguments;
     va_start(arguments, format);
-    errno = 0;
-    Remember(std::vfprintf(stdout, format, arguments) < 0);
+    std::va_list again;
+    va_copy(again, arguments);
+    char text[512];
+    const int length = std::vsnprintf(text, sizeof text, format, arguments);
+    if (length < 0) {
+        if (firstError == 0) firstError = EINVAL;
+    } else if (static_cast<std::size_t>(length) < sizeof text) {
+        Send({text, static_cast<std::size_t>(length)});
+    } else {
+        std::string longer(static_cast<std::size_t>(length) + 1, '\0');
+        std::vsnprintf(longer.data(), longer.size(), format, again);
+        Send({longer.data(), static_cast<std::size_t>(length)});
+    }
+    va_end(again);
     va_end(arguments);
 }
 
 int FinishOutput(int status) {
     errno = 0;
-    Remember(std::fflush(stdout) != 0);
-    errno = 0;
-    Remember(std::fclose(stdout) != 0);
+    if (close(STDOUT_FILENO) != 0 && firstError == 0 && (errno != EBADF || StandardOutputSink().Used())) {
+        firstError = errno != 0 ? errno : EIO;
+    }
     if (firstError == 0) return status;
     if (status != kExitIoError) std::fprintf(stderr, "quantivo-convert: write error: %s\n", std::strerror(firstError));
     return kExitIoError;

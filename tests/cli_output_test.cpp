@@ -32,6 +32,28 @@ TEST(CliOutputTest, AFailedWriteOfAnyOneShotAnswerIsAnError) {
     }
 }
 
+// As gnulib's close_stream has it: a standard output closed before the
+// start is no failure while nothing had to be written to it; anything
+// written and lost is.
+TEST(CliOutputTest, AClosedOutputFailsOnlyWhenSomethingWasWritten) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {{"--batch"}, "", 0, ""},
+        {{"--batch", "--json"}, "", 0, ""},
+        {{"--batch"}, "11\t1\t4\t2\n", 4, std::string("quantivo-convert: writing the output: ") + std::strerror(EBADF) + "\n"},
+        {{"--batch", "--json"}, "\n", 4, std::string("quantivo-convert: writing the output: ") + std::strerror(EBADF) + "\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunProgram(kProgram, c.args, c.input, OutputTarget::Closed);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.back() << " with input [" << c.input << "]";
+        EXPECT_EQ(run.err, c.err) << c.args.back() << " with input [" << c.input << "]";
+    }
+}
+
 TEST(CliOutputTest, DoubleDashEndsTheOptions) {
     const struct {
         std::vector<std::string> args;

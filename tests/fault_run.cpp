@@ -2,14 +2,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -67,14 +70,25 @@ private:
     std::size_t offset_ = 0;
 };
 
-std::vector<std::string> CommandLine(const std::string& program, const FaultSetting& setting) {
-    std::vector<std::string> line;
-    if (setting.addressSpaceKiB != 0) {
-        line = {"/bin/sh", "-c", "ulimit -v " + std::to_string(setting.addressSpaceKiB) + " && exec \"$0\" \"$@\""};
-    }
-    line.push_back(program);
-    line.insert(line.end(), setting.args.begin(), setting.args.end());
-    return line;
+// A new file in the temporary folder holding `file.before`, open for
+// writing behind it; its path in `path`.
+int OpenOutputFile(const OutputFile& file, std::string& path) {
+    const char* folder = std::getenv("TMPDIR");
+    std::string name = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/fault_run_XXXXXX";
+    const int created = mkstemp(name.data());
+    Check(created >= 0, "mkstemp");
+    path = name;
+    Check(write(created, file.before.data(), file.before.size()) == static_cast<ssize_t>(file.before.size()), "write");
+    close(created);
+    const int fd = open(name.c_str(), O_WRONLY | O_CLOEXEC | (file.append ? O_APPEND : 0));
+    Check(fd >= 0, "open");
+    if (!file.append) lseek(fd, static_cast<off_t>(file.before.size()), SEEK_SET);
+    return fd;
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void CloseFd(int& fd) {
@@ -124,46 +138,50 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
     int in[2], out[2] = {-1, -1}, err[2];
     Check(pipe2(in, O_CLOEXEC) == 0 && pipe2(err, O_CLOEXEC) == 0, "pipe");
     if (setting.output == FaultOutput::Pipe) Check(pipe2(out, O_CLOEXEC) == 0, "pipe");
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    switch (setting.output) {
-        case FaultOutput::Pipe:
-            posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-            break;
-        case FaultOutput::DevFull:
-            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-            break;
-        case FaultOutput::Closed:
-            posix_spawn_file_actions_addclose(&actions, 1);
-            break;
+    int outputFile = -1;
+    std::string outputPath;
+    if (setting.output == FaultOutput::File) {
+        outputFile = OpenOutputFile(setting.file, outputPath);
+    } else if (setting.output == FaultOutput::DevFull) {
+        outputFile = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        Check(outputFile >= 0, "open /dev/full");
     }
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    // The signals as a shell would leave them to a program it starts.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults, none;
-    sigemptyset(&defaults);
-    sigemptyset(&none);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&defaults, signal);
-    if (!setting.ignoreSigpipe) sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-    const std::vector<std::string> line = CommandLine(program, setting);
+    std::vector<std::string> line = {program};
+    line.insert(line.end(), setting.args.begin(), setting.args.end());
     std::vector<char*> argv;
     for (const std::string& arg : line) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    pid_t pid;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+
+    const pid_t pid = fork();
+    Check(pid >= 0, "fork");
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to the exec.
+        dup2(in[0], 0);
+        if (setting.output == FaultOutput::Pipe) dup2(out[1], 1);
+        if (outputFile >= 0) dup2(outputFile, 1);
+        if (setting.output == FaultOutput::Closed) close(1);
+        dup2(err[1], 2);
+        // The signals as a shell would leave them to a program it starts.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
+        std::signal(SIGPIPE, setting.ignoreSigpipe ? SIG_IGN : SIG_DFL);
+        std::signal(SIGXFSZ, setting.ignoreSigxfsz ? SIG_IGN : SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        const auto limit = [](int resource, rlim_t value) {
+            const rlimit bound = {value, value};
+            if (value != 0 && setrlimit(resource, &bound) != 0) _exit(126);
+        };
+        limit(RLIMIT_AS, static_cast<rlim_t>(setting.addressSpaceKiB) * 1024);
+        limit(RLIMIT_FSIZE, static_cast<rlim_t>(setting.fileSizeBytes));
+        execve(argv[0], argv.data(), environ);
+        _exit(127);
+    }
     close(in[0]);
     if (out[1] >= 0) close(out[1]);
+    if (outputFile >= 0) close(outputFile);
     close(err[1]);
-    Check(spawned == 0, "spawn");
 
     FaultRun run;
     InputFeed feed(setting.input);
@@ -232,5 +250,9 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
     int status = 0;
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!outputPath.empty()) {
+        run.out = ReadWhole(outputPath);
+        unlink(outputPath.c_str());
+    }
     return run;
 }

@@ -10,7 +10,16 @@
 // output full or gone, signals, memory limits, input that trickles in.
 
 // What the program's standard output is.
-enum class FaultOutput { Pipe, DevFull, Closed };
+enum class FaultOutput { Pipe, DevFull, Closed, File };
+
+// A regular file as standard output, as a shell's redirection leaves it:
+// holding `before` already, the program writing behind it, with O_APPEND
+// (>>) or at the offset where `before` ends (as after an earlier command
+// of a group redirected with >).
+struct OutputFile {
+    std::string before = "";
+    bool append = false;
+};
 
 // Part of the standard input, written after the ones before it; after the
 // last the input is closed.
@@ -38,11 +47,15 @@ struct FaultSetting {
     FaultOutput output = FaultOutput::Pipe;
     std::optional<FaultEvent> event = std::nullopt;
     bool ignoreSigpipe = false;
-    std::size_t addressSpaceKiB = 0;  // run under `ulimit -v` with this limit; 0: none
+    bool ignoreSigxfsz = false;
+    // Limits set with setrlimit in the program's process; 0: none.
+    std::size_t addressSpaceKiB = 0;  // RLIMIT_AS, as `ulimit -v`
+    std::size_t fileSizeBytes = 0;    // RLIMIT_FSIZE, as `ulimit -f` but in bytes
+    OutputFile file = {};             // with FaultOutput::File
 };
 
 struct FaultRun {
-    std::string out;  // what was read from a piped output
+    std::string out;  // what was read from a piped output, or the whole output file
     std::string err;
     int exitCode = -1;  // 128 + the signal when a signal ended it
     bool timedOut = false;  // killed after the deadline: it hung
