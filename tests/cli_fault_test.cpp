@@ -267,7 +267,18 @@ TEST(CliFaultTest, UnderEveryMemoryLimitJsonAnswersAsTextDoes) {
     }
 }
 
-// Under every address-space limit from one too tight to start the program
+// The lowest address-space limit, in steps of 64 KiB, under which the
+// program converts a short number: below it the kernel or the loader may
+// fail the start itself (status 127, or a SIGSEGV while the new image is
+// mapped), which says nothing about the program.
+std::size_t LowestLimitThatStarts(const std::vector<std::string>& args) {
+    for (std::size_t kib = 1024; kib <= 16384; kib += 64) {
+        if (RunWithFaults(kProgram, {.args = args, .addressSpaceKiB = kib}).exitCode == 0) return kib;
+    }
+    return 0;
+}
+
+// Under every address-space limit from the lowest that starts the program
 // to one that lets it answer, a one-shot conversion of a long number (which
 // it copies) either answers or says that memory ran out, with status 4;
 // it never aborts.
@@ -278,11 +289,16 @@ TEST(CliFaultTest, AOneShotOutOfMemorySaysSoWithStatus4) {
     for (const bool json : {false, true}) {
         std::vector<std::string> args = {"11", "1", "1", number};
         if (json) args.insert(args.begin(), "--json");
-        for (std::size_t kib = 1024; kib <= 16384 && !answered; kib += 64) {
+        std::vector<std::string> shortArgs = args;
+        shortArgs.back() = "7";
+        const std::size_t lowest = LowestLimitThatStarts(shortArgs);
+        ASSERT_NE(lowest, 0u) << "no limit let a short conversion answer";
+        for (std::size_t kib = lowest; kib <= 16384 && !answered; kib += 64) {
             SCOPED_TRACE(std::to_string(kib) + " KiB" + (json ? ", --json" : ""));
             const FaultRun run = RunWithFaults(kProgram, {.args = args, .addressSpaceKiB = kib});
             ASSERT_FALSE(run.timedOut);
-            if (run.exitCode == 127 || run.exitCode == 126) continue;  // too tight for the loader or the runner
+            // The long argument itself can leave the loader too little room.
+            if (run.exitCode == 127 || run.exitCode == 126) continue;
             if (run.exitCode == 4) {
                 EXPECT_EQ(run.err, "quantivo-convert: out of memory\n");
                 EXPECT_EQ(run.out, "");
