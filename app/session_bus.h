@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -14,21 +15,39 @@ enum class SessionBus { Given, InRuntimeDirectory, None };
 // when unset; an empty value counts as unset, as for libdbus.
 SessionBus FindSessionBus(const char* address, const char* runtimeDirectory);
 
+// The accessibility bus that the X display advertises on its root window,
+// once checked: none advertised; one refused, being no address of the form
+// an accessibility bus publishes or a bus that does not answer in time; or
+// one to use, its address written anew for libdbus.
+struct DisplayAccessibilityBus {
+    enum class Found { None, Refused, Usable };
+    Found found = Found::None;
+    std::string address;  // when Usable
+};
+
+// Checks the root window's property, `property` (empty when there is
+// none): its address and then, within `patience`, the bus's answer.
+DisplayAccessibilityBus CheckDisplayAccessibilityBus(std::string_view property, std::chrono::milliseconds patience);
+
 // The variables to set before the application starts; empty ones stay
 // as they are. Without a session bus libdbus would launch one (dbus-launch
 // --autolaunch) for Qt's accessibility bridge, and that bus would outlive
 // the program: it gets an address that starts nothing instead. The one
 // way to assistive technology left then is an accessibility bus that the
 // X display advertises (for a program run as another user, such as root);
-// the bridge is pointed at it directly.
+// the bridge is pointed at it directly. Any X client may write that
+// property, and with a session bus Qt's bridge reads it itself, unchecked:
+// so wherever the display advertises a bus, the bridge is given the checked
+// address, or one that reaches nothing when it was refused.
 struct BusVariables {
     std::string sessionBusAddress;        // DBUS_SESSION_BUS_ADDRESS
     std::string accessibilityBusAddress;  // AT_SPI_BUS_ADDRESS
 };
-BusVariables PlanBuses(SessionBus found, std::string_view accessibilityBusOnDisplay);
+BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDisplay);
 
 // Finds the buses and sets the variables, before the application object
-// is made.
-void StartNoSessionBus();
+// is made. An AT_SPI_BUS_ADDRESS that the user set stays as it is, and the
+// display is not asked then.
+void SetUpBuses();
 
 }  // namespace quantivo
