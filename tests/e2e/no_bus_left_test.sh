@@ -3,15 +3,22 @@
 # XDG_RUNTIME_DIR), the program starts no bus of its own: once its window
 # has been closed and it has ended, no process that it started runs on.
 # libdbus would autolaunch one through dbus-launch, which must be installed
-# for this test to mean anything. Then the same with an accessibility bus
-# advertised on the display's root window (AT_SPI_BUS), as for a program
-# run as root on a user's desktop: the program connects to that bus.
-# Usage: no_bus_left_test.sh PROGRAM CLOSE-WINDOW-HELPER OUTLIVED-HELPER
+# for this test to mean anything.
+# Then with an accessibility bus advertised on the display's root window
+# (AT_SPI_BUS), as for a program run as root on a user's desktop, without a
+# session bus (and without XDG_RUNTIME_DIR) and beside one: a bus that is
+# there is used; but any X client may write that property, and none of its
+# values may run a command (unixexec:), start a bus (autolaunch:) or keep
+# the window from appearing (a socket that takes the connection and never
+# answers). While the window is shown nothing runs below the program, and
+# when it has ended nothing is left.
+# Usage: no_bus_left_test.sh PROGRAM CLOSE-WINDOW-HELPER OUTLIVED-HELPER SILENT-SOCKET-HELPER
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "${1:-}" = --run ]; then
-  # Inside the subreaper: the program's whole run, from start to end.
+  # Inside the subreaper: the program's whole run, from start to end. The
+  # optional last argument is the address of a bus the program must use.
   program=$2
   close_window=$3
   accessibility_bus=${4:-}
@@ -19,7 +26,15 @@ if [ "${1:-}" = --run ]; then
   "$program" &
   pid=$!
   window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1)
-  [ -n "$window" ] || { kill $pid; fail "the main window did not appear"; }
+  [ -n "$window" ] || { kill $pid; fail "the main window did not appear within ${patience}s"; }
+  # A bus or its launcher would run below the program, or, daemonised,
+  # under the subreaper, which is this script's parent.
+  started=$({ pgrep -P $pid; pgrep -P $PPID; } | grep -vx $$ || true)
+  if [ -n "$started" ]; then
+    ps -o pid=,args= -p "$(echo $started | tr ' ' ,)" >&2 || true
+    kill $pid
+    fail "processes run below the program while its window is shown"
+  fi
   if [ -n "$accessibility_bus" ]; then
     connected=
     for name in $(dbus-send --bus="$accessibility_bus" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
@@ -49,19 +64,55 @@ fi
 program=$1
 close_window=$2
 outlived=$3
+silent_socket=$4
 command -v dbus-launch >/dev/null || fail "dbus-launch (dbus-x11) is missing, so no bus could be autolaunched"
 
 runtime=$(mktemp -d)
-daemon=
-trap '[ -n "$daemon" ] && kill "$daemon"; rm -rf "$runtime"' EXIT
+helpers=()
+trap '[ ${#helpers[@]} -eq 0 ] || kill "${helpers[@]}" 2>/dev/null; rm -rf "$runtime"' EXIT
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
-"$outlived" "$0" --run "$program" "$close_window" || fail "a process outlived the program (see above)"
+export QT_QPA_PLATFORM=xcb
+XDG_RUNTIME_DIR=$runtime "$outlived" "$0" --run "$program" "$close_window" || fail "a process outlived the program (see above)"
+passed=1
 
-# A bus of our own stands for the accessibility bus, outside the watched run.
+# The buses and the silent socket run outside the watched runs: a bus of
+# our own stands for the accessibility bus, another for a session bus.
 accessibility_bus=unix:path=$runtime/accessibility-bus
-daemon=$(dbus-daemon --session --address="$accessibility_bus" --fork --print-pid)
-xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$accessibility_bus"
-"$outlived" "$0" --run "$program" "$close_window" "$accessibility_bus" ||
-  fail "a process outlived the program, or it missed the accessibility bus (see above)"
-echo "2 passed, 0 failed"
+helpers+=("$(dbus-daemon --session --address="$accessibility_bus" --fork --print-pid)")
+session_bus=unix:path=$runtime/session-bus
+helpers+=("$(dbus-daemon --session --address="$session_bus" --fork --print-pid)")
+"$silent_socket" "$runtime/silent" >"$runtime/silent-connections" &
+helpers+=($!)
+for _ in $(seq 100); do
+  [ -S "$runtime/silent" ] && break
+  sleep 0.05
+done
+[ -S "$runtime/silent" ] || fail "the silent socket was not set up"
+
+# Runs the program with the property set to $3, beside the session bus $2
+# (none when empty), expecting it to use the accessibility bus $4 (none
+# when empty). As in a program run by another user, XDG_RUNTIME_DIR is unset.
+property_case() {
+  local what=$1 session=$2 property=$3 expected=$4
+  xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$property"
+  if [ -n "$session" ]; then
+    env -u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS="$session" "$outlived" "$0" --run "$program" "$close_window" "$expected"
+  else
+    env -u XDG_RUNTIME_DIR "$outlived" "$0" --run "$program" "$close_window" "$expected"
+  fi 2> >(grep -v '^QStandardPaths: XDG_RUNTIME_DIR not set' >&2) || fail "$what (see above)"
+  passed=$((passed + 1))
+}
+
+proof=$runtime/proof
+for session in "" "$session_bus"; do
+  beside=${session:+ beside a session bus}
+  property_case "the display's accessibility bus$beside" "$session" "$accessibility_bus" "$accessibility_bus"
+  property_case "a unixexec: address$beside" "$session" "unixexec:path=/usr/bin/touch,argv1=$proof" ""
+  [ ! -e "$proof" ] || fail "the command of a unixexec: address on the display ran$beside"
+  property_case "an autolaunch: address$beside" "$session" "autolaunch:" ""
+  tried=$(wc -l <"$runtime/silent-connections")
+  property_case "a socket that never answers$beside" "$session" "unix:path=$runtime/silent" ""
+  [ "$(wc -l <"$runtime/silent-connections")" -gt "$tried" ] ||
+    fail "the silent socket was never tried$beside, so its case shows nothing"
+done
+echo "$passed passed, 0 failed"
