@@ -17,7 +17,7 @@
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
         setenv("QT_QPA_PLATFORM", platform, 1);
-    quantivo::SetUpBuses();
+    quantivo::SetUpBuses(argc, argv);
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));

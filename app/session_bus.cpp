@@ -54,12 +54,13 @@ BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDispla
     return variables;
 }
 
-void SetUpBuses() {
+void SetUpBuses(int argc, const char* const* argv) {
     const SessionBus found = FindSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"));
     const DisplayAccessibilityBus onDisplay =
         IsSet(std::getenv("AT_SPI_BUS_ADDRESS"))
             ? DisplayAccessibilityBus{}
-            : CheckDisplayAccessibilityBus(AccessibilityBusOnDisplay(), kAccessibilityBusPatience);
+            : CheckDisplayAccessibilityBus(AccessibilityBusOnDisplay(DisplayInArguments(argc, argv)),
+                                           kAccessibilityBusPatience);
     const BusVariables variables = PlanBuses(found, onDisplay);
     if (!variables.sessionBusAddress.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", variables.sessionBusAddress.c_str(), 1);
     if (!variables.accessibilityBusAddress.empty()) setenv("AT_SPI_BUS_ADDRESS", variables.accessibilityBusAddress.c_str(), 1);

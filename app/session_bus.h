@@ -46,8 +46,9 @@ struct BusVariables {
 BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDisplay);
 
 // Finds the buses and sets the variables, before the application object
-// is made. An AT_SPI_BUS_ADDRESS that the user set stays as it is, and the
-// display is not asked then.
-void SetUpBuses();
+// is made, from the environment and the command line (`argc`, `argv`), which
+// may name the display. An AT_SPI_BUS_ADDRESS that the user set stays as
+// it is, and the display is not asked then.
+void SetUpBuses(int argc, const char* const* argv);
 
 }  // namespace quantivo

@@ -126,7 +126,7 @@ TEST(SessionBus, StartingSetsTheVariablesOnlyWithoutABus) {
     const RuntimeDirectory empty(RuntimeDirectory::Bus::Missing);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", empty.Path(), 1);
-    quantivo::SetUpBuses();
+    quantivo::SetUpBuses(0, nullptr);
     ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
     EXPECT_EQ(std::getenv("AT_SPI_BUS_ADDRESS"), nullptr);
@@ -135,10 +135,10 @@ TEST(SessionBus, StartingSetsTheVariablesOnlyWithoutABus) {
     const RuntimeDirectory withBus(RuntimeDirectory::Bus::Socket);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", withBus.Path(), 1);
-    quantivo::SetUpBuses();
+    quantivo::SetUpBuses(0, nullptr);
     EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/elsewhere", 1);
-    quantivo::SetUpBuses();
+    quantivo::SetUpBuses(0, nullptr);
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/elsewhere");
 }
 

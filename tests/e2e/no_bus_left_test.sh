@@ -18,12 +18,18 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 if [ "${1:-}" = --run ]; then
   # Inside the subreaper: the program's whole run, from start to end. The
-  # optional last argument is the address of a bus the program must use.
+  # optional arguments: the address of a bus the program must use, and
+  # "option" to name the display on its command line instead of in DISPLAY.
   program=$2
   close_window=$3
   accessibility_bus=${4:-}
+  display_by=${5:-}
   patience=${E2E_PATIENCE:-20}
-  "$program" &
+  if [ "$display_by" = option ]; then
+    env -u DISPLAY "$program" -display "$DISPLAY" &
+  else
+    "$program" &
+  fi
   pid=$!
   window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1)
   [ -n "$window" ] || { kill $pid; fail "the main window did not appear within ${patience}s"; }
@@ -91,14 +97,16 @@ done
 
 # Runs the program with the property set to $3, beside the session bus $2
 # (none when empty), expecting it to use the accessibility bus $4 (none
-# when empty). As in a program run by another user, XDG_RUNTIME_DIR is unset.
+# when empty), the display named as $5 says (see --run). As in a program
+# run by another user, XDG_RUNTIME_DIR is unset.
 property_case() {
-  local what=$1 session=$2 property=$3 expected=$4
+  local what=$1 session=$2 property=$3 expected=$4 display_by=${5:-}
   xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$property"
   if [ -n "$session" ]; then
-    env -u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS="$session" "$outlived" "$0" --run "$program" "$close_window" "$expected"
+    env -u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS="$session" \
+      "$outlived" "$0" --run "$program" "$close_window" "$expected" "$display_by"
   else
-    env -u XDG_RUNTIME_DIR "$outlived" "$0" --run "$program" "$close_window" "$expected"
+    env -u XDG_RUNTIME_DIR "$outlived" "$0" --run "$program" "$close_window" "$expected" "$display_by"
   fi 2> >(grep -v '^QStandardPaths: XDG_RUNTIME_DIR not set' >&2) || fail "$what (see above)"
   passed=$((passed + 1))
 }
@@ -115,4 +123,9 @@ for session in "" "$session_bus"; do
   [ "$(wc -l <"$runtime/silent-connections")" -gt "$tried" ] ||
     fail "the silent socket was never tried$beside, so its case shows nothing"
 done
+# With a session bus Qt reads the property of the display it connects to,
+# which the command line may name.
+property_case "a unixexec: address on the display named by -display" "$session_bus" \
+  "unixexec:path=/usr/bin/touch,argv1=$proof" "" option
+[ ! -e "$proof" ] || fail "the command of a unixexec: address on the display named by -display ran"
 echo "$passed passed, 0 failed"
