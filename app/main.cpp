@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/accessibility_bridge_connection.h"
+#include "app/accessibility_bus_probe.h"
 #include "app/platform_choice.h"
 #include "app/session_bus.h"
 #include "number/decimal_separator.h"
@@ -17,8 +19,10 @@
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
         setenv("QT_QPA_PLATFORM", platform, 1);
-    quantivo::SetUpBuses(argc, argv);
+    const quantivo::DisplayAccessibilityBus displayBus = quantivo::SetUpBuses(argc, argv);
     QApplication application(argc, argv);
+    if (displayBus.found == quantivo::DisplayAccessibilityBus::Found::Usable)
+        quantivo::OpenAccessibilityBridgeConnection(displayBus.address, quantivo::kAccessibilityBusPatience);
     QApplication::setStyle(new toolkit::TStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();

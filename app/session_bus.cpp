@@ -54,7 +54,7 @@ BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDispla
     return variables;
 }
 
-void SetUpBuses(int argc, const char* const* argv) {
+DisplayAccessibilityBus SetUpBuses(int argc, const char* const* argv) {
     const SessionBus found = FindSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"));
     const DisplayAccessibilityBus onDisplay =
         IsSet(std::getenv("AT_SPI_BUS_ADDRESS"))
@@ -64,6 +64,7 @@ void SetUpBuses(int argc, const char* const* argv) {
     const BusVariables variables = PlanBuses(found, onDisplay);
     if (!variables.sessionBusAddress.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", variables.sessionBusAddress.c_str(), 1);
     if (!variables.accessibilityBusAddress.empty()) setenv("AT_SPI_BUS_ADDRESS", variables.accessibilityBusAddress.c_str(), 1);
+    return onDisplay;
 }
 
 }  // namespace quantivo

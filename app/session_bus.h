@@ -48,7 +48,8 @@ BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDispla
 // Finds the buses and sets the variables, before the application object
 // is made, from the environment and the command line (`argc`, `argv`), which
 // may name the display. An AT_SPI_BUS_ADDRESS that the user set stays as
-// it is, and the display is not asked then.
-void SetUpBuses(int argc, const char* const* argv);
+// it is, and the display is not asked then. Returns what the display
+// advertised, checked.
+DisplayAccessibilityBus SetUpBuses(int argc, const char* const* argv);
 
 }  // namespace quantivo

@@ -10,9 +10,11 @@
 # there is used; but any X client may write that property, and none of its
 # values may run a command (unixexec:), start a bus (autolaunch:) or keep
 # the window from appearing (a socket that takes the connection and never
-# answers). While the window is shown nothing runs below the program, and
-# when it has ended nothing is left.
+# answers, or answers the first connection and no other). While the window
+# is shown nothing runs below the program, and when it has ended nothing is
+# left.
 # Usage: no_bus_left_test.sh PROGRAM CLOSE-WINDOW-HELPER OUTLIVED-HELPER SILENT-SOCKET-HELPER
+#        ANSWERS-ONCE-HELPER
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -71,6 +73,7 @@ program=$1
 close_window=$2
 outlived=$3
 silent_socket=$4
+answers_once=$5
 command -v dbus-launch >/dev/null || fail "dbus-launch (dbus-x11) is missing, so no bus could be autolaunched"
 
 runtime=$(mktemp -d)
@@ -81,19 +84,22 @@ export QT_QPA_PLATFORM=xcb
 XDG_RUNTIME_DIR=$runtime "$outlived" "$0" --run "$program" "$close_window" || fail "a process outlived the program (see above)"
 passed=1
 
-# The buses and the silent socket run outside the watched runs: a bus of
-# our own stands for the accessibility bus, another for a session bus.
+# The buses and the sockets run outside the watched runs: a bus of our own
+# stands for the accessibility bus, another for a session bus.
 accessibility_bus=unix:path=$runtime/accessibility-bus
 helpers+=("$(dbus-daemon --session --address="$accessibility_bus" --fork --print-pid)")
 session_bus=unix:path=$runtime/session-bus
 helpers+=("$(dbus-daemon --session --address="$session_bus" --fork --print-pid)")
 "$silent_socket" "$runtime/silent" >"$runtime/silent-connections" &
 helpers+=($!)
-for _ in $(seq 100); do
-  [ -S "$runtime/silent" ] && break
-  sleep 0.05
-done
-[ -S "$runtime/silent" ] || fail "the silent socket was not set up"
+wait_socket() {
+  for _ in $(seq 100); do
+    [ -S "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "no socket $1"
+}
+wait_socket "$runtime/silent"
 
 # Runs the program with the property set to $3, beside the session bus $2
 # (none when empty), expecting it to use the accessibility bus $4 (none
@@ -107,11 +113,12 @@ property_case() {
       "$outlived" "$0" --run "$program" "$close_window" "$expected" "$display_by"
   else
     env -u XDG_RUNTIME_DIR "$outlived" "$0" --run "$program" "$close_window" "$expected" "$display_by"
-  fi 2> >(grep -v '^QStandardPaths: XDG_RUNTIME_DIR not set' >&2) || fail "$what (see above)"
+  fi || fail "$what (see above)"
   passed=$((passed + 1))
 }
 
 proof=$runtime/proof
+round=0
 for session in "" "$session_bus"; do
   beside=${session:+ beside a session bus}
   property_case "the display's accessibility bus$beside" "$session" "$accessibility_bus" "$accessibility_bus"
@@ -122,6 +129,14 @@ for session in "" "$session_bus"; do
   property_case "a socket that never answers$beside" "$session" "unix:path=$runtime/silent" ""
   [ "$(wc -l <"$runtime/silent-connections")" -gt "$tried" ] ||
     fail "the silent socket was never tried$beside, so its case shows nothing"
+  # A fresh one each time: only its first connection is answered.
+  "$answers_once" "$runtime/once$round" >"$runtime/once-connections$round" &
+  helpers+=($!)
+  wait_socket "$runtime/once$round"
+  property_case "a bus that answers once and then never$beside" "$session" "unix:path=$runtime/once$round" ""
+  [ "$(wc -l <"$runtime/once-connections$round")" -ge 2 ] ||
+    fail "the bus that answers once was not tried again$beside, so its case shows nothing"
+  round=$((round + 1))
 done
 # With a session bus Qt reads the property of the display it connects to,
 # which the command line may name.
