@@ -1,9 +1,10 @@
 // A bus that answers one connection and no other: to the first it gives
 // the start of a D-Bus connection (EXTERNAL accepted, descriptors agreed,
 // a return for the Hello), and later connections it takes and never
-// answers. So a client that tried the bus once and found it answering
-// waits for ever the next time. Prints one line per connection.
-// Usage: answers_once PATH   (runs until it is ended)
+// answers, or, with --queue-full, never takes, its queue of connections
+// kept full. So a client that tried the bus once and found it answering
+// waits for ever the next time. Prints one line per connection taken.
+// Usage: answers_once [--queue-full] PATH   (runs until it is ended)
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -41,16 +42,26 @@ void Answer(int connection) {
     }
 }
 
+// Connects to the listener until its queue takes no more.
+void FillQueue(const sockaddr_un& address) {
+    for (;;) {
+        const int filler = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (filler < 0 || connect(filler, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     sockaddr_un address{};
-    if (argc != 2 || std::strlen(argv[1]) >= sizeof address.sun_path) {
-        std::fprintf(stderr, "usage: answers_once PATH\n");
+    const bool queueFull = argc == 3 && std::strcmp(argv[1], "--queue-full") == 0;
+    const char* path = argv[argc - 1];
+    if ((argc != 2 && !queueFull) || std::strlen(path) >= sizeof address.sun_path) {
+        std::fprintf(stderr, "usage: answers_once [--queue-full] PATH\n");
         return 2;
     }
     address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, argv[1]);
+    std::strcpy(address.sun_path, path);
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     if (listener < 0 || bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener, 8) != 0) {
@@ -63,6 +74,10 @@ int main(int argc, char** argv) {
         if (connection < 0) continue;
         std::printf("connection\n");
         std::fflush(stdout);
-        if (first) Answer(connection);
+        if (!first) continue;
+        Answer(connection);
+        if (!queueFull) continue;
+        FillQueue(address);
+        pause();
     }
 }

@@ -10,7 +10,8 @@
 # there is used; but any X client may write that property, and none of its
 # values may run a command (unixexec:), start a bus (autolaunch:) or keep
 # the window from appearing (a socket that takes the connection and never
-# answers, or answers the first connection and no other). While the window
+# answers, or answers the first connection and no other, which the program
+# finds answering and then waits on). While the window
 # is shown nothing runs below the program, and when it has ended nothing is
 # left.
 # Usage: no_bus_left_test.sh PROGRAM CLOSE-WINDOW-HELPER OUTLIVED-HELPER SILENT-SOCKET-HELPER
@@ -129,12 +130,18 @@ for session in "" "$session_bus"; do
   property_case "a socket that never answers$beside" "$session" "unix:path=$runtime/silent" ""
   [ "$(wc -l <"$runtime/silent-connections")" -gt "$tried" ] ||
     fail "the silent socket was never tried$beside, so its case shows nothing"
-  # A fresh one each time: only its first connection is answered.
-  "$answers_once" "$runtime/once$round" >"$runtime/once-connections$round" &
-  helpers+=($!)
-  wait_socket "$runtime/once$round"
-  property_case "a bus that answers once and then never$beside" "$session" "unix:path=$runtime/once$round" ""
-  [ "$(wc -l <"$runtime/once-connections$round")" -ge 2 ] ||
+  # A fresh one each time: only its first connection is answered, and the
+  # next ones are taken and left, or never taken.
+  for later in taken never-taken; do
+    once=$runtime/once-$later-$round
+    option=()
+    [ $later = taken ] || option=(--queue-full)
+    "$answers_once" "${option[@]}" "$once" >"$once.connections" &
+    helpers+=($!)
+    wait_socket "$once"
+    property_case "a bus that answers once, its later connections $later$beside" "$session" "unix:path=$once" ""
+  done
+  [ "$(wc -l <"$runtime/once-taken-$round.connections")" -ge 2 ] ||
     fail "the bus that answers once was not tried again$beside, so its case shows nothing"
   round=$((round + 1))
 done
