@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 
 #include "app/accessibility_bridge_connection.h"
 #include "app/accessibility_bus_probe.h"
@@ -19,10 +20,10 @@
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
         setenv("QT_QPA_PLATFORM", platform, 1);
-    const quantivo::DisplayAccessibilityBus displayBus = quantivo::SetUpBuses(argc, argv);
+    const std::string bridgeConnection = quantivo::SetUpBuses(argc, argv);
     QApplication application(argc, argv);
-    if (displayBus.found == quantivo::DisplayAccessibilityBus::Found::Usable)
-        quantivo::OpenAccessibilityBridgeConnection(displayBus.address, quantivo::kAccessibilityBusPatience);
+    if (!bridgeConnection.empty())
+        quantivo::OpenAccessibilityBridgeConnection(bridgeConnection, quantivo::kAccessibilityBusPatience);
     QApplication::setStyle(new toolkit::TStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();

@@ -38,23 +38,29 @@ DisplayAccessibilityBus CheckDisplayAccessibilityBus(std::string_view property, 
 
 BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDisplay) {
     BusVariables variables;
-    // An address of no transport: libdbus refuses it at once, where an
-    // unset one would make it autolaunch a bus.
-    if (found == SessionBus::None) variables.sessionBusAddress = kNoBus;
     switch (onDisplay.found) {
         case DisplayAccessibilityBus::Found::None:
             break;
         case DisplayAccessibilityBus::Found::Refused:
-            variables.accessibilityBusAddress = kNoBus;
+            variables.bridgeConnection = kNoBus;
             break;
         case DisplayAccessibilityBus::Found::Usable:
-            variables.accessibilityBusAddress = onDisplay.address;
+            variables.bridgeConnection = onDisplay.address;
             break;
+    }
+    if (found == SessionBus::None) {
+        // An address of no transport: libdbus refuses it at once, where an
+        // unset one would make it autolaunch a bus.
+        variables.sessionBusAddress = kNoBus;
+        // Without a session bus the bridge takes its connection only when
+        // this variable names one. (Beside a session bus it would take it
+        // from the variable alone, and Qt 6.4's bridge then never starts.)
+        variables.accessibilityBusAddress = variables.bridgeConnection;
     }
     return variables;
 }
 
-DisplayAccessibilityBus SetUpBuses(int argc, const char* const* argv) {
+std::string SetUpBuses(int argc, const char* const* argv) {
     const SessionBus found = FindSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"));
     const DisplayAccessibilityBus onDisplay =
         IsSet(std::getenv("AT_SPI_BUS_ADDRESS"))
@@ -64,7 +70,7 @@ DisplayAccessibilityBus SetUpBuses(int argc, const char* const* argv) {
     const BusVariables variables = PlanBuses(found, onDisplay);
     if (!variables.sessionBusAddress.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", variables.sessionBusAddress.c_str(), 1);
     if (!variables.accessibilityBusAddress.empty()) setenv("AT_SPI_BUS_ADDRESS", variables.accessibilityBusAddress.c_str(), 1);
-    return onDisplay;
+    return variables.bridgeConnection;
 }
 
 }  // namespace quantivo

@@ -97,26 +97,28 @@ TEST(SessionBus, WithoutABusNoneIsStartedAndTheDisplaysAccessibilityBusIsUsedOnl
         DisplayAccessibilityBus onDisplay;  // the accessibility bus that the X display advertises
         const char* sessionBusAddress;
         const char* accessibilityBusAddress;
+        const char* bridgeConnection;
     };
     const char* const display = "unix:abstract=/tmp/dbus-a11y,guid=0123456789abcdef0123456789abcdef";
     const DisplayAccessibilityBus usable{Found::Usable, display};
     const DisplayAccessibilityBus refused{Found::Refused, {}};
     const PlanCase cases[] = {
-        {"a session bus given", SessionBus::Given, {}, "", ""},
-        {"the user's bus socket", SessionBus::InRuntimeDirectory, {}, "", ""},
-        // With a session bus the bridge would read the property itself.
-        {"a session bus given, and one on the display", SessionBus::Given, usable, "", display},
-        {"the user's bus socket, and one on the display", SessionBus::InRuntimeDirectory, usable, "", display},
-        {"a session bus given, and one refused on the display", SessionBus::Given, refused, "", "disabled:"},
-        {"the user's bus socket, and one refused", SessionBus::InRuntimeDirectory, refused, "", "disabled:"},
-        {"no bus at all", SessionBus::None, {}, "disabled:", ""},
-        {"no session bus, one on the display", SessionBus::None, usable, "disabled:", display},
-        {"no session bus, one refused on the display", SessionBus::None, refused, "disabled:", "disabled:"},
+        {"a session bus given", SessionBus::Given, {}, "", "", ""},
+        {"the user's bus socket", SessionBus::InRuntimeDirectory, {}, "", "", ""},
+        // Beside a session bus the bridge would read the property itself.
+        {"a session bus given, and one on the display", SessionBus::Given, usable, "", "", display},
+        {"the user's bus socket, and one on the display", SessionBus::InRuntimeDirectory, usable, "", "", display},
+        {"a session bus given, and one refused on the display", SessionBus::Given, refused, "", "", "disabled:"},
+        {"the user's bus socket, and one refused", SessionBus::InRuntimeDirectory, refused, "", "", "disabled:"},
+        {"no bus at all", SessionBus::None, {}, "disabled:", "", ""},
+        {"no session bus, one on the display", SessionBus::None, usable, "disabled:", display, display},
+        {"no session bus, one refused on the display", SessionBus::None, refused, "disabled:", "disabled:", "disabled:"},
     };
     for (const PlanCase& c : cases) {
         const BusVariables variables = PlanBuses(c.found, c.onDisplay);
         EXPECT_EQ(variables.sessionBusAddress, c.sessionBusAddress) << c.name;
         EXPECT_EQ(variables.accessibilityBusAddress, c.accessibilityBusAddress) << c.name;
+        EXPECT_EQ(variables.bridgeConnection, c.bridgeConnection) << c.name;
     }
 }
 

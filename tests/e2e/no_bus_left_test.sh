@@ -50,9 +50,15 @@ if [ "${1:-}" = --run ]; then
                     org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"' || true); do
       owner=$(dbus-send --bus="$accessibility_bus" --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '/uint32/ { print $2 }' || true)
-      [ "$owner" = "$pid" ] && connected=yes
+      [ "$owner" = "$pid" ] && connected=$name
     done
     [ -n "$connected" ] || { kill $pid; fail "the program did not connect to the display's accessibility bus"; }
+    # Its accessible objects are there, where Qt's bridge has started.
+    if [ -n "${QUANTIVO_EXPECT_ACCESSIBLE:-}" ]; then
+      name=$(dbus-send --bus="$accessibility_bus" --print-reply --dest="$connected" /org/a11y/atspi/accessible/root \
+               org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name 2>&1 || true)
+      [[ $name == *'"quantivo"'* ]] || { kill $pid; fail "no accessible application on the bus: $name"; }
+    fi
   fi
   "$close_window" "$window"
   for _ in $(seq $((patience * 10))); do
@@ -150,4 +156,17 @@ done
 property_case "a unixexec: address on the display named by -display" "$session_bus" \
   "unixexec:path=/usr/bin/touch,argv1=$proof" "" option
 [ ! -e "$proof" ] || fail "the command of a unixexec: address on the display named by -display ran"
+
+# As on an X11 desktop: the session bus starts the accessibility bus's
+# launcher, and the display advertises that bus too. The bridge starts on
+# it (a screen reader asks it to; here the variable stands in).
+mkdir "$runtime/desktop"
+desktop_bus=unix:path=$runtime/desktop/bus
+helpers+=("$(XDG_RUNTIME_DIR=$runtime/desktop dbus-daemon --session --address="$desktop_bus" --fork --print-pid)")
+desktop_accessibility_bus=$(dbus-send --bus="$desktop_bus" --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+                              org.a11y.Bus.GetAddress | awk -F'"' '/string/ { print $2 }')
+[ -n "$desktop_accessibility_bus" ] || fail "no accessibility bus launcher on the session bus (at-spi2-core)"
+QUANTIVO_EXPECT_ACCESSIBLE=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 property_case \
+  "a desktop's accessibility bus, named by its session bus and its display" "$desktop_bus" \
+  "$desktop_accessibility_bus" "$desktop_accessibility_bus"
 echo "$passed passed, 0 failed"
