@@ -52,9 +52,11 @@ BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDispla
         // An address of no transport: libdbus refuses it at once, where an
         // unset one would make it autolaunch a bus.
         variables.sessionBusAddress = kNoBus;
-        // Without a session bus the bridge takes its connection only when
-        // this variable names one. (Beside a session bus it would take it
-        // from the variable alone, and Qt 6.4's bridge then never starts.)
+        // Without a session bus the bridge looks for its bus in this
+        // variable alone. Beside one the variable stays unset: the bridge
+        // would take its bus from it and look no further, and Qt 6.4's
+        // bridge, so pointed, connects but never starts; it finds the
+        // connection opened for it instead.
         variables.accessibilityBusAddress = variables.bridgeConnection;
     }
     return variables;
