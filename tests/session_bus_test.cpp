@@ -142,6 +142,14 @@ TEST(SessionBus, StartingSetsTheVariablesOnlyWithoutABus) {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/elsewhere", 1);
     quantivo::SetUpBuses(0, nullptr);
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/elsewhere");
+
+    // The user's own accessibility bus, whatever it is, stays as it is.
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setenv("XDG_RUNTIME_DIR", empty.Path(), 1);
+    setenv("AT_SPI_BUS_ADDRESS", "unixexec:path=/usr/bin/true", 1);
+    EXPECT_EQ(quantivo::SetUpBuses(0, nullptr), "");
+    EXPECT_STREQ(std::getenv("AT_SPI_BUS_ADDRESS"), "unixexec:path=/usr/bin/true");
+    unsetenv("AT_SPI_BUS_ADDRESS");
 }
 
 }  // namespace

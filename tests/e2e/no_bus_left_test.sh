@@ -10,10 +10,12 @@
 # there is used; but any X client may write that property, and none of its
 # values may run a command (unixexec:), start a bus (autolaunch:) or keep
 # the window from appearing (a socket that takes the connection and never
-# answers, or answers the first connection and no other, which the program
-# finds answering and then waits on). While the window
-# is shown nothing runs below the program, and when it has ended nothing is
-# left.
+# answers; a bus that answers the first connection and no other, so that
+# the program finds it answering and then waits on it). While the window is
+# shown nothing runs below the program, and when it has ended nothing is
+# left. Last, the user's own AT_SPI_BUS_ADDRESS is used as it is, and on a
+# desktop's bus, named by its session bus and its display, the program's
+# accessible objects are there.
 # Usage: no_bus_left_test.sh PROGRAM CLOSE-WINDOW-HELPER OUTLIVED-HELPER SILENT-SOCKET-HELPER
 #        ANSWERS-ONCE-HELPER
 set -euo pipefail
@@ -156,6 +158,12 @@ done
 property_case "a unixexec: address on the display named by -display" "$session_bus" \
   "unixexec:path=/usr/bin/touch,argv1=$proof" "" option
 [ ! -e "$proof" ] || fail "the command of a unixexec: address on the display named by -display ran"
+
+# The user's own AT_SPI_BUS_ADDRESS is used as it is, the display not asked.
+tried=$(wc -l <"$runtime/silent-connections")
+AT_SPI_BUS_ADDRESS=$accessibility_bus property_case "the user's AT_SPI_BUS_ADDRESS" "" \
+  "unix:path=$runtime/silent" "$accessibility_bus"
+[ "$(wc -l <"$runtime/silent-connections")" -eq "$tried" ] || fail "the display's bus was tried beside the user's own"
 
 # As on an X11 desktop: the session bus starts the accessibility bus's
 # launcher, and the display advertises that bus too. The bridge starts on
