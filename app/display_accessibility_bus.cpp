@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "ui/toolkit/x_atoms.h"
 
@@ -16,11 +17,27 @@ using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
 }  // namespace
 
-std::string AccessibilityBusOnDisplay() {
-    const char* display = std::getenv("DISPLAY");
+const char* DisplayInArguments(int argc, const char* const* argv) {
+    const char* display = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) argument.remove_prefix(1);
+        // The options of Qt's xcb platform that take a value: the value
+        // is never read as an option.
+        const bool takesValue = argument == "-display" || argument == "-name" || argument == "-visual";
+        if (!takesValue || i + 1 >= argc) continue;
+        if (argument == "-display") display = argv[i + 1];
+        ++i;
+    }
+    return display;
+}
+
+std::string AccessibilityBusOnDisplay(const char* display) {
+    // As for xcb, an empty name is none.
+    if (display == nullptr || *display == '\0') display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') return {};
     int screenNumber = 0;
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, &screenNumber),
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(display, &screenNumber),
                                                                                     &xcb_disconnect);
     if (xcb_connection_has_error(connection.get()) != 0) return {};
     xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <string>
 
+#include "app/accessibility_bridge_connection.h"
+#include "app/accessibility_bus_probe.h"
 #include "app/platform_choice.h"
 #include "app/session_bus.h"
 #include "number/decimal_separator.h"
@@ -17,8 +20,10 @@
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
         setenv("QT_QPA_PLATFORM", platform, 1);
-    quantivo::StartNoSessionBus();
+    const std::string bridgeConnection = quantivo::SetUpBuses(argc, argv);
     QApplication application(argc, argv);
+    if (!bridgeConnection.empty())
+        quantivo::OpenAccessibilityBridgeConnection(bridgeConnection, quantivo::kAccessibilityBusPatience);
     QApplication::setStyle(new toolkit::TStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 
+#include "app/accessibility_bus_address.h"
+#include "app/accessibility_bus_probe.h"
 #include "app/display_accessibility_bus.h"
 
 namespace quantivo {
@@ -12,6 +15,8 @@ namespace quantivo {
 namespace {
 
 bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+constexpr const char* kNoBus = "disabled:";
 
 }  // namespace
 
@@ -24,20 +29,50 @@ SessionBus FindSessionBus(const char* address, const char* runtimeDirectory) {
     return S_ISSOCK(status.st_mode) && status.st_uid == getuid() ? SessionBus::InRuntimeDirectory : SessionBus::None;
 }
 
-BusVariables PlanBuses(SessionBus found, std::string_view accessibilityBusOnDisplay) {
-    if (found != SessionBus::None) return {};
-    // An address of no transport: libdbus refuses it at once, where an
-    // unset one would make it autolaunch a bus.
-    return {"disabled:", std::string(accessibilityBusOnDisplay)};
+DisplayAccessibilityBus CheckDisplayAccessibilityBus(std::string_view property, std::chrono::milliseconds patience) {
+    if (property.empty()) return {};
+    const std::optional<AccessibilityBusAddress> address = ReadAccessibilityBusAddress(property);
+    if (!address || !AccessibilityBusAnswers(*address, patience)) return {DisplayAccessibilityBus::Found::Refused, {}};
+    return {DisplayAccessibilityBus::Found::Usable, WriteAccessibilityBusAddress(*address)};
 }
 
-void StartNoSessionBus() {
+BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDisplay) {
+    BusVariables variables;
+    switch (onDisplay.found) {
+        case DisplayAccessibilityBus::Found::None:
+            break;
+        case DisplayAccessibilityBus::Found::Refused:
+            variables.bridgeConnection = kNoBus;
+            break;
+        case DisplayAccessibilityBus::Found::Usable:
+            variables.bridgeConnection = onDisplay.address;
+            break;
+    }
+    if (found == SessionBus::None) {
+        // An address of no transport: libdbus refuses it at once, where an
+        // unset one would make it autolaunch a bus.
+        variables.sessionBusAddress = kNoBus;
+        // Without a session bus the bridge looks for its bus in this
+        // variable alone. Beside one the variable stays unset: the bridge
+        // would take its bus from it and look no further, and Qt 6.4's
+        // bridge, so pointed, connects but never starts; it finds the
+        // connection opened for it instead.
+        variables.accessibilityBusAddress = variables.bridgeConnection;
+    }
+    return variables;
+}
+
+std::string SetUpBuses(int argc, const char* const* argv) {
     const SessionBus found = FindSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"));
-    if (found != SessionBus::None) return;
-    const BusVariables variables =
-        PlanBuses(found, IsSet(std::getenv("AT_SPI_BUS_ADDRESS")) ? std::string() : AccessibilityBusOnDisplay());
+    const DisplayAccessibilityBus onDisplay =
+        IsSet(std::getenv("AT_SPI_BUS_ADDRESS"))
+            ? DisplayAccessibilityBus{}
+            : CheckDisplayAccessibilityBus(AccessibilityBusOnDisplay(DisplayInArguments(argc, argv)),
+                                           kAccessibilityBusPatience);
+    const BusVariables variables = PlanBuses(found, onDisplay);
     if (!variables.sessionBusAddress.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", variables.sessionBusAddress.c_str(), 1);
     if (!variables.accessibilityBusAddress.empty()) setenv("AT_SPI_BUS_ADDRESS", variables.accessibilityBusAddress.c_str(), 1);
+    return variables.bridgeConnection;
 }
 
 }  // namespace quantivo

@@ -17,6 +17,7 @@
 namespace {
 
 using quantivo::BusVariables;
+using quantivo::DisplayAccessibilityBus;
 using quantivo::FindSessionBus;
 using quantivo::PlanBuses;
 using quantivo::SessionBus;
@@ -88,26 +89,36 @@ TEST(SessionBus, FoundWhereLibdbusWouldFindItAndNowhereElse) {
     EXPECT_EQ(FindSessionBus(nullptr, ""), SessionBus::None) << "an empty runtime directory";
 }
 
-TEST(SessionBus, WithoutABusNoneIsStartedAndTheDisplaysAccessibilityBusIsUsed) {
+TEST(SessionBus, WithoutABusNoneIsStartedAndTheDisplaysAccessibilityBusIsUsedOnlyChecked) {
+    using Found = DisplayAccessibilityBus::Found;
     struct PlanCase {
         const char* name;
         SessionBus found;
-        const char* onDisplay;  // the accessibility bus that the X display advertises
+        DisplayAccessibilityBus onDisplay;  // the accessibility bus that the X display advertises
         const char* sessionBusAddress;
         const char* accessibilityBusAddress;
+        const char* bridgeConnection;
     };
-    const char* const display = "unix:abstract=/tmp/dbus-a11y,guid=1234";
+    const char* const display = "unix:abstract=/tmp/dbus-a11y,guid=0123456789abcdef0123456789abcdef";
+    const DisplayAccessibilityBus usable{Found::Usable, display};
+    const DisplayAccessibilityBus refused{Found::Refused, {}};
     const PlanCase cases[] = {
-        {"a session bus given", SessionBus::Given, "", "", ""},
-        {"a session bus given, and one on the display", SessionBus::Given, display, "", ""},
-        {"the user's bus socket", SessionBus::InRuntimeDirectory, display, "", ""},
-        {"no bus at all", SessionBus::None, "", "disabled:", ""},
-        {"no session bus, one on the display", SessionBus::None, display, "disabled:", display},
+        {"a session bus given", SessionBus::Given, {}, "", "", ""},
+        {"the user's bus socket", SessionBus::InRuntimeDirectory, {}, "", "", ""},
+        // Beside a session bus the bridge would read the property itself.
+        {"a session bus given, and one on the display", SessionBus::Given, usable, "", "", display},
+        {"the user's bus socket, and one on the display", SessionBus::InRuntimeDirectory, usable, "", "", display},
+        {"a session bus given, and one refused on the display", SessionBus::Given, refused, "", "", "disabled:"},
+        {"the user's bus socket, and one refused", SessionBus::InRuntimeDirectory, refused, "", "", "disabled:"},
+        {"no bus at all", SessionBus::None, {}, "disabled:", "", ""},
+        {"no session bus, one on the display", SessionBus::None, usable, "disabled:", display, display},
+        {"no session bus, one refused on the display", SessionBus::None, refused, "disabled:", "disabled:", "disabled:"},
     };
     for (const PlanCase& c : cases) {
         const BusVariables variables = PlanBuses(c.found, c.onDisplay);
         EXPECT_EQ(variables.sessionBusAddress, c.sessionBusAddress) << c.name;
         EXPECT_EQ(variables.accessibilityBusAddress, c.accessibilityBusAddress) << c.name;
+        EXPECT_EQ(variables.bridgeConnection, c.bridgeConnection) << c.name;
     }
 }
 
@@ -117,7 +128,7 @@ TEST(SessionBus, StartingSetsTheVariablesOnlyWithoutABus) {
     const RuntimeDirectory empty(RuntimeDirectory::Bus::Missing);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", empty.Path(), 1);
-    quantivo::StartNoSessionBus();
+    quantivo::SetUpBuses(0, nullptr);
     ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
     EXPECT_EQ(std::getenv("AT_SPI_BUS_ADDRESS"), nullptr);
@@ -126,11 +137,19 @@ TEST(SessionBus, StartingSetsTheVariablesOnlyWithoutABus) {
     const RuntimeDirectory withBus(RuntimeDirectory::Bus::Socket);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", withBus.Path(), 1);
-    quantivo::StartNoSessionBus();
+    quantivo::SetUpBuses(0, nullptr);
     EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/elsewhere", 1);
-    quantivo::StartNoSessionBus();
+    quantivo::SetUpBuses(0, nullptr);
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/elsewhere");
+
+    // The user's own accessibility bus, whatever it is, stays as it is.
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setenv("XDG_RUNTIME_DIR", empty.Path(), 1);
+    setenv("AT_SPI_BUS_ADDRESS", "unixexec:path=/usr/bin/true", 1);
+    EXPECT_EQ(quantivo::SetUpBuses(0, nullptr), "");
+    EXPECT_STREQ(std::getenv("AT_SPI_BUS_ADDRESS"), "unixexec:path=/usr/bin/true");
+    unsetenv("AT_SPI_BUS_ADDRESS");
 }
 
 }  // namespace
