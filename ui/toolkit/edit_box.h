@@ -85,11 +85,14 @@ protected:
 private:
     // Replaces `length` characters at `position` with `inserted`, with an
     // undo step; the cursor ends after the inserted text.
-    void Replace(qsizetype position, qsizetype length, const QString& inserted, bool typed = false);
-    void ReplaceSelection(const QString& inserted, bool typed = false);
+    void Replace(qsizetype position, qsizetype length, const QString& inserted, EditKind kind = EditKind::Other);
+    void ReplaceSelection(const QString& inserted, EditKind kind = EditKind::Other);
     void ApplyChange(qsizetype position, qsizetype length, const QString& inserted);
     void MoveCursor(qsizetype position, bool select);
     void DeleteTo(qsizetype position);  // the selection, or up to `position`
+    void DeleteWordTo(qsizetype position);  // the selection, or selects up to `position` and deletes that
+    void SelectWordAt(qsizetype position);
+    void PasteFrom(QClipboard::Mode mode);
     qsizetype NextCharacter(qsizetype from) const;
     qsizetype PreviousCharacter(qsizetype from) const;
     qsizetype NextWord(qsizetype from) const;
@@ -103,7 +106,7 @@ private:
     void KeepCursorInView();
     void Relayout();
     void RestartBlinking();
-    void ReportCursor() const;
+    void ReportCursor(bool selectionChanged);
 
     QString text_;
     qsizetype cursor_ = 0;
@@ -114,6 +117,10 @@ private:
     QBasicTimer blink_;
     bool cursorShown_ = true;
     bool selectingByMouse_ = false;
+    QPoint pressedAt_;  // where the left button went down
+    QBasicTimer tripleClick_;  // runs for a double-click interval after a double click
+    QPoint doubleClickedAt_;
+    qsizetype reportedCursor_ = -1;  // where assistive technologies last heard the cursor was
 };
 
 }  // namespace toolkit
