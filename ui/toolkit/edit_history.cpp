@@ -46,7 +46,8 @@ void EditHistory::Record(TextChange change, EditKind kind) {
     separate_ = false;
     if (!separated && !steps_.empty() && RunOn(steps_.back(), change, kind)) return;
     // Removing a selection, or a paste, is never part of the step before.
-    const bool own = kind == EditKind::Cut || kind == EditKind::Other || !change.removed.isEmpty();
+    const bool own = kind == EditKind::Cut || kind == EditKind::Other ||
+                     (kind == EditKind::Typing && !change.removed.isEmpty());
     steps_.push_back({std::move(change), kind, separated || own});
     done_ = steps_.size();
     if (kind == EditKind::Other) separate_ = true;
