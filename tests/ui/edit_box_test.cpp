@@ -162,18 +162,32 @@ private:
         return steps;
     }
 
-private slots:
-    void initTestCase() {
-        auto* layout = new QVBoxLayout(&window_);
+    // New boxes, which remember no earlier click.
+    void Renew() {
+        delete line_;
+        delete edit_;
         line_ = new QLineEdit(&window_);
         line_->setMaxLength(std::numeric_limits<int>::max());
         edit_ = new toolkit::TEdit(&window_);
-        layout->addWidget(line_);
-        layout->addWidget(edit_);
+        window_.layout()->addWidget(line_);
+        window_.layout()->addWidget(edit_);
+        window_.layout()->activate();
+        line_->show();
+        edit_->show();
+    }
+
+private slots:
+    void initTestCase() {
+        new QVBoxLayout(&window_);
+        Renew();
         window_.resize(300, 80);
         window_.show();
         QApplication::setActiveWindow(&window_);
         QVERIFY(QTest::qWaitForWindowActive(&window_));
+        // Asked for, Qt's AT-SPI bridge comes on once it has reached the bus.
+        if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+            QVERIFY(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10'000));
+        }
     }
 
     void keysDoWhatTheyDoInALineEdit_data() {
@@ -301,9 +315,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(QStringList, steps);
-        QAccessible::setActive(true);
         const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Hear);
         const auto restore = qScopeGuard([previous] { QAccessible::installUpdateHandler(previous); });
+        Renew();
         Start(text, cursor, false);
         steps = Placed(steps);
         const QStringList expected = Run(line_, steps);
