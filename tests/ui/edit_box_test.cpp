@@ -74,11 +74,15 @@ void Step(QWidget* box, const QString& step) {
 template <typename Box>
 QString State(const Box* box) {
     QClipboard* clipboard = QApplication::clipboard();
+    // A long text shortened, so that a difference shows in the message.
+    const QString text = box->text().size() <= 60 ? box->text()
+                                                  : QStringLiteral("%1 characters, hash %2").arg(box->text().size()).arg(qHash(box->text()));
     return QStringLiteral("text '%1' cursor %2 selection %3 '%4' clipboard '%5' primary '%6' undo %7 redo %8")
-        .arg(box->text())
+        .arg(text)
         .arg(box->cursorPosition())
         .arg(box->selectionStart())
-        .arg(box->selectedText(), clipboard->text(),
+        .arg(box->selectedText().size() <= 60 ? box->selectedText() : QStringLiteral("%1 characters").arg(box->selectedText().size()),
+             clipboard->text(),
              clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString())
         .arg(box->isUndoAvailable())
         .arg(box->isRedoAvailable());
