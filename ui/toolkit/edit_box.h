@@ -15,8 +15,10 @@ namespace toolkit {
 // view, where a line edit lays out and redraws its whole text on every
 // change and every blink of the cursor. It has the line edit's keys
 // (cursor keys, Home and End, with Shift to select; Backspace, Delete,
-// Ctrl+A, C, X, V and Z), selection by mouse, a read-only mode and an
-// accessible text, and the same names for them.
+// Ctrl+A, C, X, V and Z; on X11 Ctrl+K, Ctrl+U and Ctrl+Shift+Insert), its
+// undo steps, selection by mouse (a double click selects a word, a triple
+// click all), a read-only mode and an accessible text, and the same names
+// for them.
 class TEdit : public QWidget {
     Q_OBJECT
 
