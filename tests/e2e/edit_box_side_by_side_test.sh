@@ -38,9 +38,9 @@ compare() {
     [ "$(ask text "$text")" = ok ] || fail "$name: the text was not set"
     printf 'clip' | xclip -selection clipboard 2>/dev/null
     printf 'sel' | xclip -selection primary 2>/dev/null
-    sleep 0.1
+    sleep 0.05
     $gesture $(ask where $box)
-    sleep 0.3
+    sleep 0.25
     local got
     got=$(outcome $box)
     if [ $box = line ]; then
@@ -60,7 +60,7 @@ click_at() { xdotool mousemove $(($1 + $3)) "$2" click --repeat "$4" --delay 80 
 triple() { click_at "$1" "$2" "$(x_at 6 0.5)" 3; }
 compare "a triple click selects all" "$text" triple
 
-late_third() { click_at "$1" "$2" "$(x_at 6 0.5)" 2; sleep 1; click_at "$1" "$2" "$(x_at 6 0.5)" 1; }
+late_third() { click_at "$1" "$2" "$(x_at 6 0.5)" 2; sleep 0.7; click_at "$1" "$2" "$(x_at 6 0.5)" 1; }
 compare "a third click after the double-click interval is a click" "$text" late_third
 
 word_end() { click_at "$1" "$2" "$(x_at 1 0.8)" 2; }
