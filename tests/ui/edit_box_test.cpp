@@ -1,7 +1,9 @@
 // The edit box against Qt's line edit, whose behaviour users know: the
 // same keys and clicks on the same text must leave the same text, cursor,
-// selection, clipboard and undo list in both. Then what only the edit box
-// does: keep the cursor in view of a long text, and its accessible text.
+// selection, clipboard, primary selection and undo list in both, and (on
+// X11, where Qt's AT-SPI bridge is on) make a screen reader hear the same
+// selection and cursor events. Then what only the edit box does: keep the
+// cursor in view of a long text, and its accessible text.
 
 #include <QAccessible>
 #include <QApplication>
