@@ -2,7 +2,7 @@
 through pyatspi) while real X input drives it, and checks what a screen
 reader receives: the main window's role, the advertised shortcuts, the
 about window's texts, the result of Convert with the focus left in the
-input box, and the warnings. Usage: screen_reader_listener.py PROGRAM"""
+input box, a selection there that collapses, and the warnings. Usage: screen_reader_listener.py PROGRAM"""
 
 import re
 import subprocess
@@ -171,6 +171,21 @@ def check_result_is_told(window, edit1, told, expected):
     check(result is not None and text_of(result) == expected, "the result box shows the same result")
 
 
+def check_collapse_is_told(edit1, selections):
+    keys("ctrl+a", "BackSpace")
+    type_text("123")
+    keys("shift+Left", "shift+Left")
+    if not check(wait_until(lambda: edit1.queryText().getNSelections() == 1) is not None,
+                 "Shift+Left twice selects in the input box"):
+        return
+    selections.clear()
+    keys("Right")  # the selection collapses at its end
+    told = selections.wait_for(lambda kind, source, data, detail: kind == "object:text-selection-changed"
+                               and source == edit1)
+    check(told is not None, "a selection that collapses is told as a change of the text selection")
+    check(edit1.queryText().getNSelections() == 0, "then the input box has no selection")
+
+
 WARNINGS = [
     # (typed, the warning's text)
     ("abc", "Bad number.Only integer or real numbers allowed.Go to the control panel and check your separator (, or .) "),
@@ -202,6 +217,7 @@ def main():
     windows = Listener("window:activate")
     told = Listener("object:property-change:accessible-description", "object:property-change:accessible-name",
                     "object:state-changed:focused")
+    selections = Listener("object:text-selection-changed")
     process = subprocess.Popen([program])
     try:
         found = wait_until(lambda: main_window_of(program.rsplit("/", 1)[-1]))
@@ -220,6 +236,7 @@ def main():
                      "the input box has the focus"):
             return 1
         check_result_is_told(window, edit1, told, "2.000E+4")  # Area, Sq. m to Sq. cm
+        check_collapse_is_told(edit1, selections)
         check_warnings(edit1, windows)
         check_about_window(windows)
     finally:

@@ -30,11 +30,13 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
 }
 
 void TEdit::setText(const QString& text) {
+    const bool hadSelection = hasSelectedText();
     history_.Clear();
     ApplyChange(0, text_.size(), text);
     cursor_ = anchor_ = text_.size();
     KeepCursorInView();
     update();
+    ReportCursor(hadSelection);
     emit textChanged(text_);
 }
 
@@ -71,6 +73,7 @@ void TEdit::setSelection(int start, int length) {
 }
 
 void TEdit::selectAll() {
+    if (!text_.isEmpty()) history_.Separate();  // as a line edit, which selects from the start
     anchor_ = 0;
     MoveCursor(text_.size(), true);
 }
@@ -86,12 +89,14 @@ void TEdit::copy() const { CopyTo(QClipboard::Clipboard); }
 void TEdit::cut() {
     if (readOnly_ || !hasSelectedText()) return;
     copy();
-    ReplaceSelection(QString());
+    ReplaceSelection(QString(), EditKind::Cut);
 }
 
-void TEdit::paste() {
+void TEdit::paste() { PasteFrom(QClipboard::Clipboard); }
+
+void TEdit::PasteFrom(QClipboard::Mode mode) {
     if (readOnly_) return;
-    const QString pasted = QGuiApplication::clipboard()->text();
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !hasSelectedText()) return;
     history_.Separate();  // a paste is one undo step of its own
     ReplaceSelection(pasted);
@@ -100,6 +105,7 @@ void TEdit::paste() {
 
 void TEdit::undo() {
     if (!isUndoAvailable()) return;
+    const bool hadSelection = hasSelectedText();
     const TextChange& change = history_.Undo();
     ApplyChange(change.position, change.inserted.size(), change.removed);
     anchor_ = change.anchorBefore;
@@ -107,36 +113,38 @@ void TEdit::undo() {
     KeepCursorInView();
     RestartBlinking();
     update();
-    ReportCursor();
+    ReportCursor(hadSelection);
     emit textChanged(text_);
 }
 
 void TEdit::redo() {
     if (!isRedoAvailable()) return;
+    const bool hadSelection = hasSelectedText();
     const TextChange& change = history_.Redo();
     ApplyChange(change.position, change.removed.size(), change.inserted);
     cursor_ = anchor_ = change.position + change.inserted.size();
     KeepCursorInView();
     RestartBlinking();
     update();
-    ReportCursor();
+    ReportCursor(hadSelection);
     emit textChanged(text_);
 }
 
-void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserted, bool typed) {
-    history_.Record({position, text_.mid(position, length), inserted, cursor_, anchor_}, typed);
+void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserted, EditKind kind) {
+    const bool hadSelection = hasSelectedText();
+    history_.Record({position, text_.mid(position, length), inserted, cursor_, anchor_}, kind);
     ApplyChange(position, length, inserted);
     cursor_ = anchor_ = position + inserted.size();
     KeepCursorInView();
     RestartBlinking();
     update();
-    ReportCursor();
+    ReportCursor(hadSelection);
     emit textChanged(text_);
 }
 
-void TEdit::ReplaceSelection(const QString& inserted, bool typed) {
+void TEdit::ReplaceSelection(const QString& inserted, EditKind kind) {
     const qsizetype start = std::min(anchor_, cursor_);
-    Replace(start, std::max(anchor_, cursor_) - start, inserted, typed);
+    Replace(start, std::max(anchor_, cursor_) - start, inserted, kind);
 }
 
 void TEdit::ApplyChange(qsizetype position, qsizetype length, const QString& inserted) {
@@ -163,21 +171,30 @@ void TEdit::ApplyChange(qsizetype position, qsizetype length, const QString& ins
 }
 
 void TEdit::MoveCursor(qsizetype position, bool select) {
-    history_.Separate();
-    cursor_ = std::clamp<qsizetype>(position, 0, text_.size());
+    const bool hadSelection = hasSelectedText();
+    position = std::clamp<qsizetype>(position, 0, text_.size());
+    if (position != cursor_) history_.Separate();
+    cursor_ = position;
     if (!select) anchor_ = cursor_;
     KeepCursorInView();
     RestartBlinking();
     update();
-    ReportCursor();
+    ReportCursor(select || hadSelection);
 }
 
 void TEdit::DeleteTo(qsizetype position) {
     if (hasSelectedText()) {
-        ReplaceSelection(QString());
+        ReplaceSelection(QString(), EditKind::Cut);
     } else if (position != cursor_) {
-        Replace(std::min(position, cursor_), std::abs(position - cursor_), QString());
+        Replace(std::min(position, cursor_), std::abs(position - cursor_), QString(),
+                position < cursor_ ? EditKind::Backspace : EditKind::Delete);
     }
+}
+
+void TEdit::DeleteWordTo(qsizetype position) {
+    // Selected first, as a line edit does: undone, the word comes back selected.
+    if (!hasSelectedText()) MoveCursor(position, true);
+    DeleteTo(cursor_);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
@@ -206,6 +223,10 @@ void TEdit::RestartBlinking() {
 }
 
 void TEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+        return;
+    }
     if (event->timerId() != blink_.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -267,7 +288,7 @@ QRect TEdit::CharacterRect(qsizetype index) const {
 }
 
 qsizetype TEdit::PositionAt(QPoint point) const {
-    const qsizetype at = std::clamp<qsizetype>(view_.IndexAt(point.x() - TextArea().x()), 0, text_.size());
+    const qsizetype at = std::clamp<qsizetype>(view_.IndexAt(text_, point.x() - TextArea().x()), 0, text_.size());
     return at > 0 && at < text_.size() && text_.at(at).isLowSurrogate() ? at - 1 : at;
 }
 
@@ -317,14 +338,20 @@ QSize TEdit::minimumSizeHint() const {
                                      QSize(metrics.maxWidth() + 2 * kHorizontalMargin, height), this);
 }
 
-void TEdit::ReportCursor() const {
+void TEdit::ReportCursor(bool selectionChanged) {
+    // As a line edit: the selection whenever it is set, extended or gone
+    // (a selection of -1 to -1 then), the cursor when it moved with nothing
+    // selected.
+    const bool cursorMoved = cursor_ != reportedCursor_;
+    reportedCursor_ = cursor_;
     if (!QAccessible::isActive()) return;
-    if (hasSelectedText()) {
-        QAccessibleTextSelectionEvent event(const_cast<TEdit*>(this), selectionStart(), selectionEnd());
+    if (selectionChanged) {
+        QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
         event.setCursorPosition(static_cast<int>(cursor_));
         QAccessible::updateAccessibility(&event);
-    } else {
-        QAccessibleTextCursorEvent event(const_cast<TEdit*>(this), static_cast<int>(cursor_));
+    }
+    if (cursorMoved && !hasSelectedText()) {
+        QAccessibleTextCursorEvent event(this, static_cast<int>(cursor_));
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -15,8 +15,10 @@ namespace toolkit {
 // view, where a line edit lays out and redraws its whole text on every
 // change and every blink of the cursor. It has the line edit's keys
 // (cursor keys, Home and End, with Shift to select; Backspace, Delete,
-// Ctrl+A, C, X, V and Z), selection by mouse, a read-only mode and an
-// accessible text, and the same names for them.
+// Ctrl+A, C, X, V and Z; on X11 Ctrl+K, Ctrl+U and Ctrl+Shift+Insert), its
+// undo steps, selection by mouse (a double click selects a word, a triple
+// click all), a read-only mode and an accessible text, and the same names
+// for them.
 class TEdit : public QWidget {
     Q_OBJECT
 
@@ -85,11 +87,14 @@ protected:
 private:
     // Replaces `length` characters at `position` with `inserted`, with an
     // undo step; the cursor ends after the inserted text.
-    void Replace(qsizetype position, qsizetype length, const QString& inserted, bool typed = false);
-    void ReplaceSelection(const QString& inserted, bool typed = false);
+    void Replace(qsizetype position, qsizetype length, const QString& inserted, EditKind kind = EditKind::Other);
+    void ReplaceSelection(const QString& inserted, EditKind kind = EditKind::Other);
     void ApplyChange(qsizetype position, qsizetype length, const QString& inserted);
     void MoveCursor(qsizetype position, bool select);
     void DeleteTo(qsizetype position);  // the selection, or up to `position`
+    void DeleteWordTo(qsizetype position);  // the selection, or selects up to `position` and deletes that
+    void SelectWordAt(qsizetype position);
+    void PasteFrom(QClipboard::Mode mode);
     qsizetype NextCharacter(qsizetype from) const;
     qsizetype PreviousCharacter(qsizetype from) const;
     qsizetype NextWord(qsizetype from) const;
@@ -103,7 +108,7 @@ private:
     void KeepCursorInView();
     void Relayout();
     void RestartBlinking();
-    void ReportCursor() const;
+    void ReportCursor(bool selectionChanged);
 
     QString text_;
     qsizetype cursor_ = 0;
@@ -114,6 +119,10 @@ private:
     QBasicTimer blink_;
     bool cursorShown_ = true;
     bool selectingByMouse_ = false;
+    QPoint pressedAt_;  // where the left button went down
+    QBasicTimer tripleClick_;  // runs for a double-click interval after a double click
+    QPoint doubleClickedAt_;
+    qsizetype reportedCursor_ = -1;  // where assistive technologies last heard the cursor was
 };
 
 }  // namespace toolkit

@@ -2,12 +2,13 @@
 
 #include "ui/toolkit/edit_box.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -94,9 +95,21 @@ bool TEdit::HandleKey(QKeyEvent* event) {
     } else if (event == Key::Copy) {
         copy();
     } else if (event == Key::Paste) {
-        paste();
+        // On X11, Ctrl+Shift+Insert pastes the primary selection.
+        const bool primary = event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Insert;
+        PasteFrom(primary ? QClipboard::Selection : QClipboard::Clipboard);
     } else if (event == Key::Cut) {
         cut();
+    } else if (event == Key::DeleteEndOfLine) {  // Ctrl+K on X11: cut to the end
+        if (!readOnly_) {
+            setSelection(static_cast<int>(cursor_), static_cast<int>(end - cursor_));
+            cut();
+        }
+    } else if (event == Key::DeleteCompleteLine) {  // Ctrl+U on X11: cut the whole line
+        if (!readOnly_) {
+            selectAll();
+            cut();
+        }
     } else if (event == Key::MoveToStartOfLine || event == Key::MoveToStartOfBlock) {
         MoveCursor(0, false);
     } else if (event == Key::MoveToEndOfLine || event == Key::MoveToEndOfBlock) {
@@ -120,15 +133,15 @@ bool TEdit::HandleKey(QKeyEvent* event) {
     } else if (event == Key::Delete) {
         if (!readOnly_) DeleteTo(NextCharacter(cursor_));
     } else if (event == Key::DeleteEndOfWord) {
-        if (!readOnly_) DeleteTo(NextWord(cursor_));
+        if (!readOnly_) DeleteWordTo(NextWord(cursor_));
     } else if (event == Key::DeleteStartOfWord || (control && event->key() == Qt::Key_Backspace)) {
-        if (!readOnly_) DeleteTo(PreviousWord(cursor_));
+        if (!readOnly_) DeleteWordTo(PreviousWord(cursor_));
     } else if (event->key() == Qt::Key_Backspace) {
         // One code point back, so that an accent typed last goes alone.
         const bool pair = cursor_ >= 2 && text_.at(cursor_ - 1).isLowSurrogate() && text_.at(cursor_ - 2).isHighSurrogate();
         if (!readOnly_) DeleteTo(std::max<qsizetype>(0, cursor_ - (pair ? 2 : 1)));
     } else if (!readOnly_ && TypesText(event)) {
-        ReplaceSelection(event->text(), true);
+        ReplaceSelection(event->text(), EditKind::Typing);
     } else {
         return false;
     }
@@ -143,7 +156,7 @@ bool TEdit::OverridesShortcut(QKeyEvent* event) const {
           Key::SelectEndOfLine, Key::SelectStartOfBlock, Key::SelectEndOfBlock}) {
         if (event == key) return true;
     }
-    for (const Key::StandardKey key : {Key::Paste, Key::Cut, Key::Redo, Key::Undo}) {
+    for (const Key::StandardKey key : {Key::Paste, Key::Cut, Key::Redo, Key::Undo, Key::DeleteCompleteLine}) {
         if (event == key) return !readOnly_;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers();
@@ -185,11 +198,13 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        // A commit is typing: it runs on with the keys typed before it.
         if (hasSelectedText()) {
-            ReplaceSelection(event->commitString());
+            ReplaceSelection(event->commitString(), EditKind::Typing);
         } else {
             const qsizetype start = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
-            Replace(start, std::min<qsizetype>(event->replacementLength(), text_.size() - start), event->commitString());
+            Replace(start, std::min<qsizetype>(event->replacementLength(), text_.size() - start), event->commitString(),
+                    EditKind::Typing);
         }
     }
     event->accept();
@@ -222,10 +237,17 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
-    const qsizetype at = PositionAt(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const qsizetype at = PositionAt(point);
     if (event->button() == Qt::LeftButton) {
         selectingByMouse_ = true;
-        MoveCursor(at, event->modifiers() & Qt::ShiftModifier);
+        pressedAt_ = point;
+        // A third click soon after a double click, near it, selects all.
+        if (tripleClick_.isActive() && (point - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance()) {
+            selectAll();
+        } else {
+            MoveCursor(at, event->modifiers() & Qt::ShiftModifier);
+        }
     } else if (event->button() == Qt::MiddleButton && !readOnly_ && QGuiApplication::clipboard()->supportsSelection()) {
         MoveCursor(at, false);
         insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
@@ -234,7 +256,18 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
-    if (selectingByMouse_ && (event->buttons() & Qt::LeftButton)) MoveCursor(PositionAt(event->position().toPoint()), true);
+    if (!selectingByMouse_ || !(event->buttons() & Qt::LeftButton)) return;
+    const QPoint point = event->position().toPoint();
+    // As a line edit: dragged well below where it was pressed, the mouse
+    // selects to the end; well above, to the start.
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    if (threshold > 0 && point.y() > pressedAt_.y() + threshold) {
+        MoveCursor(text_.size(), true);
+    } else if (threshold > 0 && point.y() + threshold < pressedAt_.y()) {
+        MoveCursor(0, true);
+    } else {
+        MoveCursor(PositionAt(point), true);
+    }
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -244,15 +277,23 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || text_.isEmpty()) return;
-    const qsizetype at = std::min(PositionAt(event->position().toPoint()), text_.size() - 1);
-    const CharacterKind kind = KindOf(text_.at(at));
-    qsizetype start = at, end = at;
-    while (start > 0 && KindOf(text_.at(start - 1)) == kind) --start;
-    while (end < text_.size() && KindOf(text_.at(end)) == kind) ++end;
-    anchor_ = start;
+    if (event->button() != Qt::LeftButton) return;
+    SelectWordAt(PositionAt(event->position().toPoint()));
+    // The button is still down: a drag from here extends the selection.
+    selectingByMouse_ = true;
+    doubleClickedAt_ = event->position().toPoint();
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+}
+
+void TEdit::SelectWordAt(qsizetype position) {
+    // The word that ends or starts at the cursor position clicked, as a
+    // line edit takes it: a click on a word's last character, on either
+    // half, or on the first half of the blank after it selects the word.
+    const qsizetype start = PreviousWord(std::min(position + 1, text_.size()));
+    qsizetype end = NextWord(start);
+    while (end > position && text_.at(end - 1).isSpace()) --end;
+    MoveCursor(start, false);
     MoveCursor(end, true);
-    selectingByMouse_ = false;
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -273,7 +314,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     add(QStringLiteral("&Copy"), QKeySequence::Copy, hasSelectedText(), [this] { copy(); });
     if (!readOnly_) {
         add(QStringLiteral("&Paste"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
-        add(QStringLiteral("Delete"), QKeySequence::UnknownKey, hasSelectedText(), [this] { ReplaceSelection(QString()); });
+        add(QStringLiteral("Delete"), QKeySequence::UnknownKey, hasSelectedText(), [this] { ReplaceSelection(QString(), EditKind::Other); });
     }
     menu->addSeparator();
     add(QStringLiteral("Select All"), QKeySequence::SelectAll, !text_.isEmpty(), [this] { selectAll(); });

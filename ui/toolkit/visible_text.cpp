@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QTextLine>
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -61,8 +62,26 @@ qreal VisibleText::X(qsizetype index) const {
 }
 
 qsizetype VisibleText::IndexAt(qreal x) const {
-    if (x < 0 && first_ > 0) return first_ - 1;
     return first_ + layout_.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+}
+
+qsizetype VisibleText::IndexAt(const QString& text, qreal x) const {
+    if (x >= 0 && x <= layout_.lineAt(0).naturalTextWidth()) return IndexAt(x);
+    // Only as much of the text around the part shown as the point's
+    // distance can cover: a character a pixel, as Reach() counts.
+    const qsizetype span = static_cast<qsizetype>(std::ceil(std::abs(x))) + 8;
+    QTextLayout layout;
+    if (x < 0) {
+        if (first_ == 0) return 0;
+        const qsizetype start = StartOnCharacter(text, std::max<qsizetype>(0, first_ - span));
+        LayOut(layout, text.mid(start, first_ - start));
+        const QTextLine line = layout.lineAt(0);
+        const qreal before = line.cursorToX(static_cast<int>(first_ - start));
+        return start + line.xToCursor(before + x, QTextLine::CursorBetweenCharacters);
+    }
+    const qsizetype end = EndOnCharacter(text, std::min(text.size(), first_ + span));
+    LayOut(layout, text.mid(first_, end - first_));
+    return first_ + layout.lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
 }
 
 bool VisibleText::Shows(qsizetype index) const {

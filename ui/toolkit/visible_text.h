@@ -27,9 +27,12 @@ public:
     // Pixels from the box's left edge to the cursor before `index`, for
     // First() <= index <= End().
     qreal X(qsizetype index) const;
-    // The cursor position nearest to `x`; beyond the right edge, one more
-    // character than is shown, so that dragging there scrolls.
+    // The cursor position nearest to `x`, inside the box.
     qsizetype IndexAt(qreal x) const;
+    // The same for any `x`, out of the box too: where that point falls on
+    // `text` laid out whole, as the box shows it, so that a drag past an
+    // edge scrolls as far as the mouse went past it.
+    qsizetype IndexAt(const QString& text, qreal x) const;
     // Whether the cursor before `index` lies inside the box.
     bool Shows(qsizetype index) const;
 
