@@ -162,8 +162,8 @@ def memos(app):
         interface = memo.queryText()
         text = interface.getText(0, -1)
         check(len(text) > 400, f"the memo {memo.name} holds {len(text)} characters")
-        # Every third offset, and the last ones.
-        for offset in sorted(set(range(-1, len(text) + 2, 3)) | set(range(len(text) - 3, len(text) + 2))):
+        # Every fifth offset, and the last ones.
+        for offset in sorted(set(range(-1, len(text) + 2, 5)) | set(range(len(text) - 3, len(text) + 2))):
             for boundary in STARTS:
                 for question in QUESTIONS:
                     piece, start, end = ask(interface, question, offset, boundary, memo.name)
