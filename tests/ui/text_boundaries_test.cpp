@@ -251,13 +251,22 @@ private slots:
         }
     }
 
-    // A ten-million-character text of short words answers from around the
-    // offset; whole-text passes would take hours for these questions.
+    // Ten-million-character texts of short words answer from around the
+    // offset; whole-text passes would take many minutes for these
+    // questions.
+    void aLongTextAnswersFromAroundTheOffset_data() {
+        QTest::addColumn<QString>("piece");
+        QTest::newRow("numbers") << QStringLiteral("-17.5 12  ");
+        QTest::newRow("Arabic") << QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 ");
+        QTest::newRow("Hebrew") << QStringLiteral("\u05e9\u05dc\u05d5\u05dd 12 ");
+    }
     void aLongTextAnswersFromAroundTheOffset() {
+        QFETCH(QString, piece);
         QString text;
-        text.reserve(10'000'000);
-        while (text.size() < 10'000'000) text += QStringLiteral("-17.5 12  ");
+        text.reserve(10'000'000 + piece.size());
+        while (text.size() < 10'000'000) text += piece;
         const Model model(text, TextUnit::Word);
+        const Model characters(text, TextUnit::Character);
         const bool local = toolkit::IsSegmentedLocally(text);
         QVERIFY(local);
         quantivo::test_support::SplitMix64 draw(7);
@@ -268,8 +277,8 @@ private slots:
             QCOMPARE(TextAt(text, offset, TextUnit::Word, local), model.At(offset));
             QCOMPARE(TextBefore(text, offset, TextUnit::Word, local), model.Before(offset));
             QCOMPARE(TextAfter(text, offset, TextUnit::Word, local), model.After(offset));
-            const TextPiece character = offset == text.size() ? TextPiece{} : TextPiece{offset, offset + 1};
-            QCOMPARE(TextAt(text, offset, TextUnit::Character, local), character);
+            QCOMPARE(TextAt(text, offset, TextUnit::Character, local), characters.At(offset));
+            QCOMPARE(TextAfter(text, offset, TextUnit::Character, local), characters.After(offset));
         }
         QVERIFY2(guard.elapsed() < 20'000, "the questions do not answer from around the offset");
     }

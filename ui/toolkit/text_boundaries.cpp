@@ -83,21 +83,26 @@ struct Segmenting {
 // combining marks, an abbreviation's full stop), so a cut is clean only
 // where that state starts afresh whatever came before and no decision on
 // one side looks across:
-// - characters: between two printable ASCII characters, always a boundary;
-// - words: after a blank and before a printable ASCII character other than
-//   a blank, always a boundary that ends no word;
+// - characters: between two printable ASCII characters, or after a blank
+//   and before a plain character (below), always a boundary;
+// - words: after a blank and before a plain character, always a boundary
+//   that ends no word;
 // - sentences: after a line feed, which ends a paragraph.
+// A plain character is printable ASCII other than a blank, or an Arabic
+// or Hebrew letter: none joins what comes before it, nor looks back.
 bool IsCleanCut(const Segmenting& s, qsizetype cut) {
     const QStringView text = s.text;
     if (cut <= 0 || cut >= text.size()) return true;
     if (!s.inParts) return false;
     const char16_t before = text[cut - 1].unicode();
     const char16_t after = text[cut].unicode();
+    const bool plainAfter = (after != u' ' && IsPrintableAscii(after)) || (after >= 0x0621 && after <= 0x064a) ||
+                            (after >= 0x05d0 && after <= 0x05ea);
     switch (s.unit) {
     case TextUnit::Character:
-        return IsPrintableAscii(before) && IsPrintableAscii(after);
+        return (IsPrintableAscii(before) && IsPrintableAscii(after)) || (before == u' ' && plainAfter);
     case TextUnit::Word:
-        return before == u' ' && after != u' ' && IsPrintableAscii(after);
+        return before == u' ' && plainAfter;
     default:
         return before == u'\n';
     }
