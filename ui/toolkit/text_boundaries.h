@@ -29,6 +29,9 @@ struct TextPiece {
 // `offset`; none at 0, nor when that boundary is the text's start.
 // After: the item that starts at the first item boundary after `offset`;
 // none when that is the text's end.
+// Lines are those of the text's line feeds: the one holding `offset`, the
+// one before it, the one after it. The whole text is at every offset, with
+// nothing before or after it. An empty text has no pieces.
 //
 // Each segments the text near `offset` only, so a long text answers as
 // quickly as a short one, unless the piece asked for is itself long or the
