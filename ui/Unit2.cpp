@@ -96,6 +96,10 @@ QString JoinLines(const char* const (&lines)[N]) {
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setReadOnly(true);
+    // A caret, and the keys that move it and select with Shift, as a
+    // read-only text of the desktop has: read-only alone leaves only the
+    // mouse to select with.
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WordWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,6 +3,7 @@
 // the place kept between showings, and the main window blocked meanwhile.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -122,6 +123,90 @@ private slots:
             QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         }
+    }
+
+    // The memos' caret moves and selects by keyboard, as a read-only text
+    // does: Ctrl+Home and Ctrl+End, Shift with the cursor keys, Home, End
+    // and word moves, and what is selected is copied. (Up and Down go by
+    // the lines as wrapped; they start on a short line here.)
+    void theMemosSelectByKeyboard() {
+        struct Step {
+            QKeyCombination key;
+            QString selected;  // after the key
+            qsizetype cursor;
+        };
+        const QString constants = ConstantsText();
+        const qsizetype lastLine = constants.lastIndexOf(QLatin1Char('\n')) + 1;
+        const qsizetype emptyLine = constants.indexOf(QLatin1Char('\n')) + 1;  // line 1
+        const QString separator(1, QChar::ParagraphSeparator);
+        const Step steps[] = {
+            {Qt::ControlModifier | Qt::Key_End, QString(), constants.size()},
+            {Qt::ShiftModifier | Qt::Key_Home, QStringLiteral("PI=3.1416"), lastLine},
+            {Qt::ShiftModifier | Qt::Key_Left, separator + QStringLiteral("PI=3.1416"), lastLine - 1},
+            {Qt::ControlModifier | Qt::Key_Home, QString(), 0},
+            {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Right, QStringLiteral("         "), 9},
+            {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Right, QStringLiteral("         Physical "), 18},
+            {Qt::Key_Left, QString(), 0},  // to the selection's start
+            {Qt::ShiftModifier | Qt::Key_End, QString(), -1},  // to the end of the wrapped line: not checked
+            {Qt::ControlModifier | Qt::Key_Home, QString(), 0},
+        };
+        QStringList selected, copied;
+        QList<qsizetype> cursors;
+        OpenWith(Form1->Button2, [&](QWidget* modal) {
+            QPlainTextEdit* memo = Form2->Memo1();
+            for (const Step& step : steps) {
+                QTest::keyClick(memo, step.key.key(), step.key.keyboardModifiers());
+                selected << memo->textCursor().selectedText();
+                cursors << memo->textCursor().position();
+            }
+            // From the empty line, Shift+Down selects its end, up to the
+            // next line, and Ctrl+C copies that.
+            QTextCursor onEmptyLine = memo->textCursor();
+            onEmptyLine.setPosition(static_cast<int>(emptyLine));
+            memo->setTextCursor(onEmptyLine);
+            QTest::keyClick(memo, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
+            selected << memo->textCursor().selectedText();
+            QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+            copied << QApplication::clipboard()->text();
+            QTest::keyClick(memo, Qt::Key_Return);  // still closes nothing
+            copied << (modal->isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+            modal->close();
+        });
+        QCOMPARE(selected.size(), static_cast<qsizetype>(std::size(steps)) + 1);
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            if (steps[i].cursor < 0) {
+                QVERIFY(!selected[i].isEmpty());
+                continue;
+            }
+            QCOMPARE(selected[i], steps[i].selected);
+            QCOMPARE(cursors[i], steps[i].cursor);
+        }
+        QCOMPARE(selected.last(), separator + QStringLiteral("S"));
+        QCOMPARE(copied, (QStringList{QStringLiteral("\nS"), QStringLiteral("open")}));
+        QCOMPARE(Form2->Memo1()->toPlainText(), constants);
+    }
+
+    // With the focus, the memo draws its caret where it is (with blinking
+    // off, so that it is always drawn).
+    void theFocusedMemoShowsItsCaret() {
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        QImage atStart, further, unfocused;
+        OpenWith(Form1->Button2, [&](QWidget* modal) {
+            QPlainTextEdit* memo = Form2->Memo1();
+            memo->setFocus();
+            atStart = memo->viewport()->grab().toImage();
+            QTest::keyClick(memo, Qt::Key_Right);  // into the leading blanks
+            further = memo->viewport()->grab().toImage();
+            Form2->Button3->setFocus();
+            unfocused = memo->viewport()->grab().toImage();
+            modal->close();
+        });
+        QApplication::setCursorFlashTime(flashTime);
+        QVERIFY(!atStart.isNull());
+        QVERIFY(atStart != further);
+        QVERIFY(atStart != unfocused);
     }
 
     void theMemosOpenAtTheStartOfTheirTextsInTheWindowFont() {

@@ -2,8 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <algorithm>
+#include <optional>
 
+#include "ui/toolkit/accessible_text.h"
 #include "ui/toolkit/edit_box.h"
+#include "ui/toolkit/text_boundaries.h"
 
 namespace toolkit {
 
@@ -15,7 +18,10 @@ class EditBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit EditBoxAccessible(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit EditBoxAccessible(TEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText),
+          textChange_(QObject::connect(edit, &TEdit::textChanged, edit, [this] { segmentedLocally_.reset(); })) {}
+    ~EditBoxAccessible() override { QObject::disconnect(textChange_); }
 
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
@@ -79,6 +85,19 @@ public:
         Edit()->ScrollTo(end);
         Edit()->ScrollTo(start);
     }
+    // Asked as the caret moves: Qt's defaults lay out the whole text and,
+    // in Qt 6.4, never return at the end of it.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+        return Answer(TextQuestion::At, offset, boundary, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        return Answer(TextQuestion::Before, offset, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        return Answer(TextQuestion::After, offset, boundary, start, end);
+    }
     QString attributes(int, int* start, int* end) const override {
         *start = 0;  // one run without attributes
         *end = characterCount();
@@ -96,6 +115,18 @@ public:
 
 private:
     TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
+    QString Answer(TextQuestion question, int offset, QAccessible::TextBoundaryType boundary, int* start,
+                   int* end) const {
+        const QString text = Edit()->text();
+        if (!segmentedLocally_) segmentedLocally_ = IsSegmentedLocally(text);
+        return AnswerTextQuestion(question, text, *segmentedLocally_, Edit()->cursorPosition(), offset, boundary,
+                                  start, end);
+    }
+
+    // Whether the text is segmented locally, known from the first question
+    // after each change of the text: a pass over all of it.
+    mutable std::optional<bool> segmentedLocally_;
+    QMetaObject::Connection textChange_;
 };
 
 }  // namespace

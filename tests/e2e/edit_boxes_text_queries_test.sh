@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A screen reader's questions about the text around each offset of the edit
+# boxes and the memos: the real program in a private X server and on a
+# private session bus with the AT-SPI bus, asked by pyatspi.
+# Usage: edit_boxes_text_queries_test.sh PROGRAM CLOSE-WINDOW-HELPER
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The runtime folder is ours before the session bus starts, so that the
+# accessibility bus it starts has its socket there, not in a folder that
+# other tests running at the same time share.
+if [ -z "${QUANTIVO_E2E_INSIDE:-}" ]; then
+  export QUANTIVO_E2E_INSIDE=1 XDG_RUNTIME_DIR
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  status=0
+  dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit $status
+fi
+
+program=$1
+close_window=$2
+patience=${E2E_PATIENCE:-20}
+here=$(dirname "$0")
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export PYTHONPATH="$here${PYTHONPATH:+:$PYTHONPATH}"
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+"$program" 2>/dev/null &
+pid=$!
+window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' | head -n 1)
+[ -n "$window" ] || fail "the main window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+# Area, Sq. m to Sq. cm: the result box reads 2.500E+4.
+xdotool type --delay 40 2.50
+xdotool key --delay 40 Return
+/usr/bin/python3 "$here/edit_boxes_text_queries.py" boxes
+
+# Help opens the constants and help window, which makes both memos.
+xdotool key --delay 40 alt+h
+timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' >/dev/null
+/usr/bin/python3 "$here/edit_boxes_text_queries.py" memos
+
+xdotool key --delay 40 alt+o
+sleep 0.3
+"$close_window" "$window"
+for _ in $(seq $((patience * 10))); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.1
+done
+echo "1 passed, 0 failed"
