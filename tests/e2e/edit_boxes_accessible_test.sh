@@ -6,18 +6,24 @@
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The runtime folder is ours before the session bus starts, so that the
+# accessibility bus it starts has its socket there, not in a folder that
+# other tests running at the same time share.
 if [ -z "${QUANTIVO_E2E_INSIDE:-}" ]; then
-  export QUANTIVO_E2E_INSIDE=1
-  exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  export QUANTIVO_E2E_INSIDE=1 XDG_RUNTIME_DIR
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  status=0
+  dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit $status
 fi
 
 program=$1
 close_window=$2
 patience=${E2E_PATIENCE:-20}
 here=$(dirname "$0")
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-trap 'kill $pid 2>/dev/null || true; rm -rf "$runtime"' EXIT
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+trap 'kill $pid 2>/dev/null || true' EXIT
 
 "$program" 2>/dev/null &
 pid=$!
