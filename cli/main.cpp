@@ -20,7 +20,7 @@
 #include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "units/messages.h"
+#include "cli/refusal_messages.h"
 
 namespace {
 
@@ -74,25 +74,29 @@ int ListCatalogue(const Arguments& arguments) {
     return kExitConverted;
 }
 
+// A pair typed with prefixes also shows the power of ten that the product
+// is moved by: "decimal" for a unit into itself with another prefix.
 int ShowFactor(const Selection& s, bool json) {
     const Cell cell = FindCell(s.category, s.from, s.to);
     if (json) {
         Print(FactorJson(s, cell) + "\n");
         return kExitConverted;
     }
+    const int shift = s.shifts.from - s.shifts.to;
+    const std::string power = shift == 0 ? "" : "\t1e" + std::to_string(shift);
     switch (cell.kind) {
         case Cell::Kind::None:
             Print("none\n");
             break;
         case Cell::Kind::Identity:
-            Print("identity\n");
+            Print(shift == 0 ? "identity\n" : "decimal" + power + "\n");
             break;
         case Cell::Kind::Formula:
             Print("formula\n");
             break;
         case Cell::Kind::Factor:
             // The C locale is in force: the program never calls setlocale.
-            PrintFormatted("%La\t%.21Lg\n", cell.factor, cell.factor);
+            PrintFormatted("%La\t%.21Lg%s\n", cell.factor, cell.factor, power.c_str());
             break;
     }
     return kExitConverted;
@@ -104,16 +108,18 @@ struct Answer {
     std::string text;         // the result, or the refusal's message
 };
 
+// The refusals' messages speak of the command line; the window keeps its
+// own texts.
 Answer Convert(const Selection& s, std::string_view number) {
     try {
-        ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, number);
+        ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, s.shifts, number);
         switch (outcome.kind) {
             case ConvertOutcome::Kind::Converted:
                 return {"Converted", kExitConverted, std::move(outcome.text)};
             case ConvertOutcome::Kind::EmptyText:
-                return {"EmptyText", kExitRefused, std::string(kEmptyTextWarning)};
+                return {"EmptyText", kExitRefused, EmptyNumberMessage(DecimalSeparator())};
             case ConvertOutcome::Kind::BadNumber:
-                return {"BadNumber", kExitRefused, std::string(kBadNumberWarning)};
+                return {"BadNumber", kExitRefused, BadNumberMessage(number, DecimalSeparator())};
             case ConvertOutcome::Kind::NoCell:
                 break;
         }
@@ -133,7 +139,10 @@ int ConvertOnce(const Selection& s, std::string_view number, bool json) {
     } else if (converted) {
         Print(answer.text + "\n");
     } else {
-        std::fprintf(stderr, "quantivo-convert: %s: %s\n", Quoted(number).c_str(), answer.text.c_str());
+        // The number's own messages name it already.
+        const bool namesNumber = answer.status == "BadNumber" || answer.status == "EmptyText";
+        std::fprintf(stderr, "quantivo-convert: %s%s\n", namesNumber ? "" : (Quoted(number) + ": ").c_str(),
+                     answer.text.c_str());
     }
     return answer.exitStatus;
 }

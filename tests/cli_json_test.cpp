@@ -39,7 +39,7 @@ TEST(CliJsonTest, OneShotConversionNamesTheSelection) {
     const json refused = Document({"--json", "22", "0", "1", "abc"}, 1);
     EXPECT_EQ(refused["status"], "BadNumber");
     EXPECT_TRUE(refused["result"].is_null());
-    EXPECT_EQ(refused["message"].get<std::string>().rfind("Bad number.", 0), 0u);
+    EXPECT_EQ(refused["message"], "'abc' is not a number here: the decimal separator is '.' (see --separator)");
     EXPECT_EQ(Document({"--json", "22", "0", "1", "1e4932"}, 3)["status"], "EOverflow");
 }
 
@@ -56,7 +56,7 @@ TEST(CliJsonTest, CatalogueHoldsEveryUnitWithItsAliases) {
     const json temperature = Document({"--json", "--list", "Temperature"});
     ASSERT_EQ(temperature["categories"].size(), 1u);
     EXPECT_EQ(temperature["categories"][0]["index"], 22);
-    EXPECT_EQ(temperature["categories"][0]["units"][0]["symbols"], json::array({"°C", "C"}));
+    EXPECT_EQ(temperature["categories"][0]["units"][0]["symbols"], json::array({"°C", "C", "℃", "ºC"}));
 }
 
 TEST(CliJsonTest, FactorCarriesItsExactBits) {
@@ -80,7 +80,7 @@ TEST(CliJsonTest, BatchWritesOneRecordPerLine) {
     EXPECT_EQ(records[0], json({{"status", "Converted"}, {"result", "6.562E+0"}}));
     EXPECT_EQ(records[1], records[0]);
     EXPECT_EQ(records[2], json({{"status", "BadNumber"}}));
-    EXPECT_EQ(records[3], json({{"status", "Error"}, {"reason", "category index is not an integer"}}));
+    EXPECT_EQ(records[3], json({{"status", "Error"}, {"reason", "unknown category 'x' in CATEGORY"}}));
     EXPECT_EQ(records[4]["status"], "BadNumber");
     EXPECT_EQ(records[5], json({{"status", "Error"}, {"reason", "expected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT"}}));
 }
