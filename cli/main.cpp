@@ -27,10 +27,25 @@ namespace {
 using namespace quantivo;
 using namespace quantivo::cli;
 
+// With --json, wrong usage also answers on standard output, as one
+// document beside the usual message.
+bool jsonWanted = false;
+
 int UsageError(std::string_view problem) {
     std::fprintf(stderr, "quantivo-convert: %.*s\nTry 'quantivo-convert --help' for more information.\n",
                  static_cast<int>(problem.size()), problem.data());
+    if (jsonWanted) Print(UsageErrorJson(problem, kExitUsage) + "\n");
     return kExitUsage;
+}
+
+// --json among the options, for a command line that could not be read in
+// whole.
+bool AsksForJson(const std::vector<std::string_view>& args) {
+    for (const std::string_view arg : args) {
+        if (arg == "--") return false;
+        if (arg == "--json") return true;
+    }
+    return false;
 }
 
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
@@ -61,7 +76,7 @@ int ListCatalogue(const Arguments& arguments) {
         const std::string_view text = arguments.operands[0];
         category = ParseIndex(text);
         if (!category) category = FindCategoryName(text);
-        if (!category) return UsageError("unknown category " + Quoted(text));
+        if (!category) return UsageError("unknown category " + Quoted(text) + " (see quantivo-convert --list)");
         if (!IsIndexIn(*category, kCategoryCount)) {
             return UsageError("category index " + Quoted(text) + " is outside the catalogue (0 to 24)");
         }
@@ -155,6 +170,7 @@ int Run(int argc, char** argv) {
     }
     ReadDecimalSeparatorFromLocale();
     const ParsedArguments parsed = ParseArguments(args);
+    jsonWanted = parsed.error.empty() ? parsed.arguments.json : AsksForJson(args);
     if (!parsed.error.empty()) return UsageError(parsed.error);
     const Arguments& arguments = parsed.arguments;
     if (arguments.separator) SetDecimalSeparator(*arguments.separator);
