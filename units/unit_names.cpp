@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "units/catalogue.h"
 #include "units/derived_units.h"
@@ -166,9 +167,14 @@ const std::vector<Spelling>& AllSpellings() {
 }
 
 // The optimal string alignment distance, ignoring ASCII case: insertions,
-// deletions, substitutions and swaps of two neighbours, each 1.
-std::size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> before(b.size() + 1), previous(b.size() + 1), current(b.size() + 1);
+// deletions, substitutions and swaps of two neighbours, each 1. `rows`
+// holds the three rows of the table, kept from call to call.
+std::size_t EditDistance(std::string_view a, std::string_view b, std::vector<std::size_t>& rows) {
+    const std::size_t width = b.size() + 1;
+    rows.assign(3 * width, 0);
+    std::size_t* before = rows.data();
+    std::size_t* previous = before + width;
+    std::size_t* current = previous + width;
     for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         current[0] = i;
@@ -180,8 +186,8 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
                 current[j] = std::min(current[j], before[j - 2] + 1);
             }
         }
-        before.swap(previous);
-        previous.swap(current);
+        std::swap(before, previous);
+        std::swap(previous, current);
     }
     return previous[b.size()];
 }
@@ -214,9 +220,10 @@ std::vector<std::string> Suggestions(std::string_view text, int category) {
     std::size_t best = reach;
     std::vector<const Spelling*> nearest;
     std::vector<std::pair<int, int>> units;  // one spelling per unit, the first found
+    std::vector<std::size_t> rows;
     for (const Spelling& s : AllSpellings()) {
         if (!inScope(s) || s.text.size() + reach < text.size() || s.text.size() > text.size() + reach) continue;
-        const std::size_t distance = EditDistance(text, s.text);
+        const std::size_t distance = EditDistance(text, s.text, rows);
         if (distance > best) continue;
         if (distance < best || nearest.empty()) {
             best = distance;
