@@ -67,7 +67,7 @@ constexpr DerivedUnit kDerivedUnits[] = {
     {at::kEnergy, at::kKilowattHour, -3, 1, "Wh|W·h", "watt hour|watt hours|watt-hour|watt-hours", All},
     {at::kCharge, at::kAmpereHour, 0, 1, "Ah|A·h", "ampere hour|ampere hours|ampere-hour|ampere-hours", All},
     {at::kMass, at::kKilogram, 3, 1, "t", "tonne|tonnes", Multiples},
-    {at::kMass, at::kKilogram, 3, 1, "", "metric ton|metric tons", None},
+    {at::kMass, at::kKilogram, 3, 1, "", "metric ton|metric tons|metricton|metrictons", None},
     {at::kArea, at::kSquareMetre, 4, 1, "ha", "hectare|hectares", None},
     {at::kPressure, at::kCentimetreOfMercury, -1, 1, "mmHg|mm Hg",
      "millimetre of mercury|millimetres of mercury|millimeter of mercury|millimeters of mercury", None},

@@ -6,7 +6,7 @@ namespace {
 // Symbols keep their case, names do not (see the header). Every list is in
 // unit index order; the catalogue test holds each against its category.
 constexpr UnitAliases kArea[] = {
-    {"m2|m^2|m²", "sq m|square metre|square metres|square meter|square meters"},
+    {"m2|m^2|m²|sqm", "sq m|square metre|square metres|square meter|square meters"},
     {"cm2|cm^2|cm²", "sq cm|square centimetre|square centimetres|square centimeter|square centimeters"},
     {"ft2|ft^2|ft²|sqft", "sq ft|sq. ft|square foot|square feet"},
     {"in2|in^2|in²|sqin", "sq in|sq. in|square inch|square inches"},
@@ -26,11 +26,11 @@ constexpr UnitAliases kDensity[] = {
     {"g/cm3|g/cm^3|g/cm³|g/cc|g/mL|g/ml|kg/L|kg/l|kg/dm3", "gram per cubic centimetre|grams per cubic centimetre|gram per cubic centimeter|grams per cubic centimeter"},
 };
 constexpr UnitAliases kElectricCharge[] = {
-    {"abC", "abcoulombs"},
+    {"abC", "abcoulombs|abcoul"},
     {"Ah|A·h", "ampere hour|ampere hours|ampere-hours|amp hour|amp hours"},
     {"C", "coulombs"},
     {"", "faradays"},
-    {"statC|Fr", "statcoulombs|franklin|franklins|esu"},
+    {"statC|Fr", "statcoulombs|statcoul|franklin|franklins|esu"},
 };
 constexpr UnitAliases kElectricCurrent[] = {
     {"abA|Bi", "abamperes|abamp|abamps|biot|biots"},
@@ -88,18 +88,18 @@ constexpr UnitAliases kLength[] = {
     {"in|\"", "inches"},
     {"ft|'", "feet"},
     {"mi", "mile|miles|statute miles"},
-    {"nmi|NM", "nautical miles|nmile"},
+    {"nmi|NM", "nautical miles|nmile|nauticalmile|nauticalmiles"},
     {"µm|μm|um|µ|μ", "microns|micrometre|micrometres|micrometer|micrometers"},
     {"ftm", "fathoms"},
     {"yd|yds", "yards"},
     {"Å|Å", "angstroms|ångström|Ångström|ångströms|Ångströms"},
     {"pc", "parsecs"},
     {"ly", "light year|light years|light-years|lightyear|lightyears"},
-    {"xu", "x unit|x units|x-units|siegbahn"},
+    {"xu", "x unit|x units|x-units|xunit|xunits|siegbahn"},
     {"rd", "rods|pole|poles|perch|perches"},
 };
 constexpr UnitAliases kMagneticFlux[] = {
-    {"Mx", "maxwells"},
+    {"Mx", "maxwells|line|lines"},
     {"", "kilolines"},
     {"Wb", "webers"},
 };
@@ -126,17 +126,17 @@ constexpr UnitAliases kMass[] = {
     {"g|gm|gms", "grams|gramme|grammes"},
     {"kg|kgs", "kilograms|kilogramme|kilogrammes|kilo|kilos"},
     {"", "slugs"},
-    {"u|Da", "atomic mass unit|atomic mass units|dalton|daltons"},
+    {"u|Da", "atomic mass unit|atomic mass units|atomicmassunit|dalton|daltons"},
     {"oz", "ounce|ounces"},
     {"lb|lbm", "lbs|pound|pounds|pound-mass"},
-    {"", "ton|tons|short ton|short tons|us ton|us tons"},
+    {"", "ton|tons|short ton|short tons|shortton|us ton|us tons|uston"},
 };
 constexpr UnitAliases kPlaneAngle[] = {
     {"°|º", "deg|degrees"},
     {"′", "arcmin|arcminute|arcminutes|minutes|minute of arc|minutes of arc"},
     {"″", "arcsec|arcsecond|arcseconds|seconds|second of arc|seconds of arc"},
     {"rad", "radians"},
-    {"rev|revs", "revolutions|turn|turns"},
+    {"rev|revs", "revolutions|turn|turns|circle|circles"},
 };
 constexpr UnitAliases kPower[] = {
     {"BTU/h|Btu/h|BTU/hr|Btu/hr", "btu per hour|british thermal units per hour"},
@@ -187,9 +187,9 @@ constexpr UnitAliases kVolume[] = {
     {"L|l|ℓ|dm3|dm^3|dm³", "litre|litres|liters|cubic decimetre|cubic decimetres|cubic decimeter|cubic decimeters"},
     {"ft3|ft^3|ft³", "cu ft|cu. ft|cubic feet"},
     {"in3|in^3|in³", "cu in|cu. in|cubic inches"},
-    {"gal|US gal", "gallon|gallons|us gallons"},
-    {"imp gal|UK gal", "imperial gallon|imperial gallons|uk gallon|uk gallons|british gallons"},
-    {"pt|US pt", "pint|pints|us pint|us pints"},
+    {"gal|US gal", "gallon|gallons|us gallons|usgallon"},
+    {"imp gal|UK gal", "imperial gallon|imperial gallons|imperialgallon|brgallon|uk gallon|uk gallons|british gallons"},
+    {"pt|US pt", "pint|pints|us pint|us pints|uspint"},
 };
 
 constexpr CategoryAliases kCategories[kCategoryCount] = {
