@@ -76,7 +76,7 @@ int ListCatalogue(const Arguments& arguments) {
         const std::string_view text = arguments.operands[0];
         category = ParseIndex(text);
         if (!category) category = FindCategoryName(text);
-        if (!category) return UsageError("unknown category " + Quoted(text) + " (see quantivo-convert --list)");
+        if (!category) return UsageError(UnknownCategory(text));
         if (!IsIndexIn(*category, kCategoryCount)) {
             return UsageError("category index " + Quoted(text) + " is outside the catalogue (0 to 24)");
         }

@@ -52,6 +52,17 @@ std::string UnknownUnit(std::string_view text, const UnitResolution& resolution,
 
 SelectionResult Failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+}  // namespace
+
+std::string UnknownCategory(std::string_view text) {
+    const std::vector<std::string> suggestions = SuggestCategoryNames(text);
+    std::string message = "unknown category " + Quoted(text);
+    if (!suggestions.empty()) return message + ": did you mean " + Alternatives(suggestions) + "?";
+    return message + " (see quantivo-convert --list)";
+}
+
+namespace {
+
 struct IndexOrError {
     int index = 0;
     std::string error;
@@ -63,7 +74,7 @@ IndexOrError ReadCategory(std::string_view text) {
         return {0, "category index " + Quoted(text) + " is outside the catalogue (0 to 24)"};
     }
     if (const std::optional<int> category = FindCategoryName(text)) return {*category, ""};
-    return {0, "unknown category " + Quoted(text) + " (see quantivo-convert --list)"};
+    return {0, UnknownCategory(text)};
 }
 
 struct UnitOrError {

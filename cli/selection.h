@@ -31,4 +31,8 @@ struct SelectionResult {
 // type instead.
 SelectionResult ResolveSelection(std::span<const std::string_view> operands);
 
+// "unknown category 'Lenght': did you mean 'Length'?", or where --list
+// shows the categories.
+std::string UnknownCategory(std::string_view text);
+
 }  // namespace quantivo::cli

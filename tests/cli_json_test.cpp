@@ -134,7 +134,7 @@ TEST(CliJsonTest, UsageErrorsAreDocumentsToo) {
         {{"--json", "--separator=ab", "m", "ft", "1"},
          "invalid separator 'ab': it must be one character other than a digit, sign, e, E or blank"},
         {{"--json", "m", "ft"}, "missing operand after 'ft' (expected [CATEGORY] FROM TO NUMBER)"},
-        {{"--json", "--list", "Lenght"}, "unknown category 'Lenght' (see quantivo-convert --list)"},
+        {{"--json", "--list", "Lenght"}, "unknown category 'Lenght': did you mean 'Length'?"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunProgram(kProgram, c.args);

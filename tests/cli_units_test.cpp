@@ -161,7 +161,9 @@ TEST(CliUnitsTest, UnknownNamesSayWhatToType) {
         {{"Length", "kg", "m", "1"}, "'kg' is no unit of Length; it names Mass (Kilogram)"},
         {{"Length", "mg", "m", "1"}, "'mg' is no unit of Length; it names Mass (1e-3 Gram)"},
         {{"mm", "kg", "1"}, "'mm' and 'kg' share no category: 'mm' names Length (1e-3 Meter); 'kg' names Mass (Kilogram)"},
-        {{"Lenght", "m", "ft", "1"}, "unknown category 'Lenght' (see quantivo-convert --list)"},
+        {{"Lenght", "m", "ft", "1"}, "unknown category 'Lenght': did you mean 'Length'?"},
+        {{"Massive", "kg", "g", "1"}, "unknown category 'Massive' (see quantivo-convert --list)"},
+        {{"--list", "tempp"}, "unknown category 'tempp': did you mean 'temp'?"},
     };
     for (const Message& c : cases) {
         const ProgramRun run = RunProgram(kProgram, c.args);

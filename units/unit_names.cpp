@@ -272,6 +272,27 @@ std::optional<int> FindCategoryName(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<std::string> SuggestCategoryNames(std::string_view text) {
+    const std::size_t reach = SuggestionReach(text);
+    std::vector<std::string> nearest;
+    if (reach == 0) return nearest;
+    std::size_t best = reach;
+    std::vector<std::size_t> rows;
+    const auto consider = [&](std::string_view name) {
+        const std::size_t distance = EditDistance(text, name, rows);
+        if (distance > best) return;
+        if (distance < best) nearest.clear();
+        best = distance;
+        if (nearest.size() < kMostSuggestions) nearest.emplace_back(name);
+    };
+    for (int c = 0; c < kCategoryCount; ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        consider(Categories()[at].name);
+        ForEachAlias(AllCategoryAliases()[at].names, consider);
+    }
+    return nearest;
+}
+
 std::vector<DerivedSpelling> AllDerivedSpellings() {
     std::vector<DerivedSpelling> all;
     ForEachDerivedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol) {

@@ -55,6 +55,10 @@ UnitResolution ResolveUnit(std::string_view text, int category = kAnyCategory, S
 // names, ignoring ASCII case.
 std::optional<int> FindCategoryName(std::string_view name);
 
+// For a text that names no category: the names a small edit distance away
+// ('Lenght': 'Length'), best first.
+std::vector<std::string> SuggestCategoryNames(std::string_view text);
+
 // Every spelling of a derived unit with its reading, each prefix on each
 // base spelling: what the tests hold against the catalogue's names.
 struct DerivedSpelling {

@@ -255,6 +255,9 @@ TEST(UnitNamesTest, CategoryNames) {
     EXPECT_EQ(FindCategoryName("LENGTH"), kLength);
     EXPECT_EQ(FindCategoryName("temp"), kTemperature);
     EXPECT_EQ(FindCategoryName("Lenght"), std::nullopt);
+    EXPECT_EQ(SuggestCategoryNames("Lenght"), std::vector<std::string>{"Length"});
+    EXPECT_EQ(SuggestCategoryNames("Presure"), std::vector<std::string>{"Pressure"});
+    EXPECT_TRUE(SuggestCategoryNames("Massive").empty());
 }
 
 }  // namespace
