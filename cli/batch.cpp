@@ -210,13 +210,23 @@ private:
     std::array<int, 3> indices_{};
 };
 
+// A line that names a unit with a prefix or as a decimal unit: converted
+// apart from the usual lines, whose answers it leaves as they were.
+void ConvertShiftedLine(const std::array<int, 3>& indices, const std::array<int, 3>& shifts, std::string_view text,
+                        Output& out) {
+    char buffer[kConvertBufferSize];
+    const ConvertedText converted =
+        ConvertTextInto(indices[0], indices[1], indices[2], DecimalShifts{shifts[1], shifts[2]}, text, buffer);
+    if (converted.status == ConvertStatus::Converted) {
+        out.Append({kConvertedPrefix, converted.text, "\n"});
+    } else {
+        out.Append(StatusLine(converted.status));
+    }
+}
+
 void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
-    static constexpr std::array<std::string_view, 3> kIndexErrors = {
-        "Error\tcategory index is not an integer\n",
-        "Error\tfrom index is not an integer\n",
-        "Error\tto index is not an integer\n",
-    };
     std::array<int, 3> indices{};
+    std::array<int, 3> shifts{};
     if (!plain.Take(line, indices)) {
         for (std::size_t field = 0; field < indices.size(); ++field) {
             // Index fields are short: a plain loop beats a library search.
@@ -227,11 +237,15 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
                 return;
             }
             const std::string_view text = line.substr(0, tab);
-            if (!ReadIndex(text, indices[field]) && !ReadNamedField(field, text, indices)) {
-                out.Append(kIndexErrors[field]);
+            if (!ReadIndex(text, indices[field]) && !ReadNamedField(field, text, indices, shifts)) {
+                out.Append({"Error\t", FieldError(field, text, indices), "\n"});
                 return;
             }
             line.remove_prefix(tab + 1);
+        }
+        if (shifts[1] != 0 || shifts[2] != 0) {
+            ConvertShiftedLine(indices, shifts, line, out);
+            return;
         }
     }
 

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <optional>
 
+#include "cli/shell_quote.h"
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
+#include "units/unit_names.h"
 
 namespace quantivo::cli {
 namespace {
@@ -18,21 +20,27 @@ class NameCache {
 public:
     static constexpr std::size_t kLongest = 30;
 
+    struct Found {
+        int index;  // -1 for no match
+        int shift;
+    };
+
     // `scope` tells categories (kCategoryCount) from the units of each
-    // category. Nothing: not kept; otherwise the index, or -1 for no match.
-    std::optional<int> Find(int scope, std::string_view text) {
+    // category. Nothing: not kept.
+    std::optional<Found> Find(int scope, std::string_view text) {
         const Entry* entry = Lookup(scope, text);
         if (entry == nullptr || entry->length == 0) return std::nullopt;
-        return entry->index;
+        return Found{entry->index, entry->shift};
     }
     // Once the table is crowded, further names are looked up every time.
-    void Keep(int scope, std::string_view text, int index) {
+    void Keep(int scope, std::string_view text, Found found) {
         if (text.empty() || text.size() > kLongest) return;
         Entry* entry = Lookup(scope, text);
         if (entry == nullptr) return;
         entry->scope = static_cast<std::uint8_t>(scope);
         entry->length = static_cast<std::uint8_t>(text.size());
-        entry->index = static_cast<std::int8_t>(index);
+        entry->index = static_cast<std::int8_t>(found.index);
+        entry->shift = static_cast<std::int8_t>(found.shift);  // prefixes reach 10^±90, squared or cubed
         std::memcpy(entry->text, text.data(), text.size());
     }
 
@@ -41,6 +49,7 @@ private:
         std::uint8_t scope;
         std::uint8_t length;  // 0: empty
         std::int8_t index;
+        std::int8_t shift;
         char text[kLongest];
     };
     static constexpr std::size_t kSlots = 4096;
@@ -72,20 +81,51 @@ private:
 
 NameCache cache;  // static storage: zeroed, never initialised at run time
 
+NameCache::Found Look(bool category, int scope, std::string_view text) {
+    if (category) return {FindCategoryName(text).value_or(-1), 0};
+    const UnitResolution resolution = ResolveUnit(text, scope);
+    if (resolution.readings.empty()) return {-1, 0};
+    return {resolution.readings.front().unit, resolution.readings.front().shift};
+}
+
+// A field that no index could be: it holds a byte other than digits, signs,
+// full stops and blanks.
+bool LooksLikeName(std::string_view text) {
+    for (const char c : text) {
+        if ((c < '0' || c > '9') && c != '+' && c != '-' && c != '.' && c != ' ') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool ReadNamedField(std::size_t field, std::string_view text, std::array<int, 3>& indices) {
+bool ReadNamedField(std::size_t field, std::string_view text, std::array<int, 3>& indices, std::array<int, 3>& shifts) {
     const bool category = field == 0;
     if (!category && !IsIndexIn(indices[0], kCategoryCount)) return false;
     const int scope = category ? kCategoryCount : indices[0];
-    std::optional<int> found = cache.Find(scope, text);
+    std::optional<NameCache::Found> found = cache.Find(scope, text);
     if (!found) {
-        found = (category ? FindCategoryName(text) : FindUnitName(indices[0], text)).value_or(-1);
+        found = Look(category, scope, text);
         cache.Keep(scope, text, *found);
     }
-    if (*found < 0) return false;
-    indices[field] = *found;
+    if (found->index < 0) return false;
+    indices[field] = found->index;
+    shifts[field] = found->shift;
     return true;
+}
+
+std::string FieldError(std::size_t field, std::string_view text, const std::array<int, 3>& indices) {
+    static constexpr std::string_view kNames[] = {"CATEGORY", "FROM", "TO"};
+    static constexpr std::string_view kIndexErrors[] = {
+        "category index is not an integer",
+        "from index is not an integer",
+        "to index is not an integer",
+    };
+    if (!LooksLikeName(text)) return std::string(kIndexErrors[field]);
+    const std::string named = ShellQuoted(text) + " in " + std::string(kNames[field]);
+    if (field == 0) return "unknown category " + named;
+    if (!IsIndexIn(indices[0], kCategoryCount)) return "unit " + named + " needs a CATEGORY of the catalogue";
+    return "unknown unit " + named;
 }
 
 }  // namespace quantivo::cli

@@ -4,13 +4,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/json_output.h"
+
 namespace quantivo::cli {
 namespace {
 
 constexpr std::string_view kConverted = "Converted";
-// The longest piece Put is given at once besides escaped runs: the ends of
-// the fields.
-constexpr std::size_t kLongestMark = 16;
+// Every record opens with the schema's version, then its status; a
+// constant, since nothing may be allocated before the batch starts.
+constexpr std::string_view kRecordStart = "{\"schema_version\":2,\"status\":\"";
+static_assert(kJsonSchemaVersion == 2, "the record start names the schema's version");
+// The longest piece Put is given at once besides escaped runs: the start
+// of a record and the ends of the fields.
+constexpr std::size_t kLongestMark = 40;
 
 }  // namespace
 
@@ -38,7 +44,7 @@ void JsonRecordSink::Take(std::string_view bytes) {
     const auto put = [this](std::string_view escaped) { Put(escaped); };
     if (bytes.empty()) return;
     if (field_ == Field::LineStart) {
-        Put("{\"status\":\"");
+        Put(kRecordStart);
         field_ = Field::Status;
         statusLength_ = 0;
         statusIsConverted_ = true;
@@ -52,7 +58,7 @@ void JsonRecordSink::Take(std::string_view bytes) {
         escaper_.Feed(status, put);
         if (tab == std::string_view::npos) return;
         escaper_.Finish(put);
-        Put(statusIsConverted_ && statusLength_ == kConverted.size() ? "\",\"result\":\"" : "\",\"reason\":\"");
+        Put(statusIsConverted_ && statusLength_ == kConverted.size() ? "\",\"result\":\"" : "\",\"message\":\"");
         field_ = Field::Text;
         bytes.remove_prefix(tab + 1);
     }
@@ -61,7 +67,7 @@ void JsonRecordSink::Take(std::string_view bytes) {
 
 void JsonRecordSink::EndLine() {
     const auto put = [this](std::string_view escaped) { Put(escaped); };
-    if (field_ == Field::LineStart) Put("{\"status\":\"");  // an empty answer: an empty status
+    if (field_ == Field::LineStart) Put(kRecordStart);  // an empty answer: an empty status
     escaper_.Finish(put);
     Put("\"}\n");
     field_ = Field::LineStart;

@@ -50,8 +50,19 @@ json CategoryJson(int category) {
     return entry;
 }
 
+// A unit typed with a prefix or as a decimal unit is its catalogue unit and
+// the power of ten of one typed unit in it.
+json SelectedUnitJson(int category, int unit, int shift) {
+    json entry = UnitJson(category, unit);
+    entry["decimal_shift"] = shift;
+    return entry;
+}
+
 json SelectionJson(const Selection& s) {
-    return {{"category", CategoryHead(s.category)}, {"from", UnitJson(s.category, s.from)}, {"to", UnitJson(s.category, s.to)}};
+    return {{"schema_version", kJsonSchemaVersion},
+            {"category", CategoryHead(s.category)},
+            {"from", SelectedUnitJson(s.category, s.from, s.shifts.from)},
+            {"to", SelectedUnitJson(s.category, s.to, s.shifts.to)}};
 }
 
 // The x87 extended value's ten bytes, sign and exponent first, in hex.
@@ -91,17 +102,19 @@ std::string CatalogueJson(std::optional<int> category) {
     for (int c = 0; c < kCategoryCount; ++c) {
         if (!category || *category == c) categories.push_back(CategoryJson(c));
     }
-    return Dump({{"categories", std::move(categories)}});
+    return Dump({{"schema_version", kJsonSchemaVersion}, {"categories", std::move(categories)}});
 }
 
 std::string FactorJson(const Selection& selection, const Cell& cell) {
     json document = SelectionJson(selection);
+    // The power of ten that the product is moved by, besides the factor.
+    const int shift = selection.shifts.from - selection.shifts.to;
     switch (cell.kind) {
         case Cell::Kind::None:
             document["kind"] = "none";
             break;
         case Cell::Kind::Identity:
-            document["kind"] = "identity";
+            document["kind"] = shift == 0 ? "identity" : "decimal";
             break;
         case Cell::Kind::Formula:
             document["kind"] = "formula";
@@ -113,7 +126,15 @@ std::string FactorJson(const Selection& selection, const Cell& cell) {
                                   {"bits", ExtendedBits(cell.factor)}};
             break;
     }
+    document["decimal_shift"] = shift;
     return Dump(document);
+}
+
+std::string UsageErrorJson(std::string_view message, int exitStatus) {
+    return Dump({{"schema_version", kJsonSchemaVersion},
+                 {"status", "Error"},
+                 {"exit_status", exitStatus},
+                 {"message", message}});
 }
 
 }  // namespace quantivo::cli

@@ -23,17 +23,32 @@
 #include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "units/messages.h"
+#include "cli/refusal_messages.h"
 
 namespace {
 
 using namespace quantivo;
 using namespace quantivo::cli;
 
+// With --json, wrong usage also answers on standard output, as one
+// document beside the usual message.
+bool jsonWanted = false;
+
 int UsageError(std::string_view problem) {
     std::fprintf(stderr, "quantivo-convert: %.*s\nTry 'quantivo-convert --help' for more information.\n",
                  static_cast<int>(problem.size()), problem.data());
+    if (jsonWanted) Print(UsageErrorJson(problem, kExitUsage) + "\n");
     return kExitUsage;
+}
+
+// --json among the options, for a command line that could not be read in
+// whole.
+bool AsksForJson(const std::vector<std::string_view>& args) {
+    for (const std::string_view arg : args) {
+        if (arg == "--") return false;
+        if (arg == "--json") return true;
+    }
+    return false;
 }
 
 std::string Quoted(std::string_view text) { return ShellQuoted(text); }
@@ -64,7 +79,7 @@ int ListCatalogue(const Arguments& arguments) {
         const std::string_view text = arguments.operands[0];
         category = ParseIndex(text);
         if (!category) category = FindCategoryName(text);
-        if (!category) return UsageError("unknown category " + Quoted(text));
+        if (!category) return UsageError(UnknownCategory(text));
         if (!IsIndexIn(*category, kCategoryCount)) {
             return UsageError("category index " + Quoted(text) + " is outside the catalogue (0 to 24)");
         }
@@ -77,25 +92,29 @@ int ListCatalogue(const Arguments& arguments) {
     return kExitConverted;
 }
 
+// A pair typed with prefixes also shows the power of ten that the product
+// is moved by: "decimal" for a unit into itself with another prefix.
 int ShowFactor(const Selection& s, bool json) {
     const Cell cell = FindCell(s.category, s.from, s.to);
     if (json) {
         Print(FactorJson(s, cell) + "\n");
         return kExitConverted;
     }
+    const int shift = s.shifts.from - s.shifts.to;
+    const std::string power = shift == 0 ? "" : "\t1e" + std::to_string(shift);
     switch (cell.kind) {
         case Cell::Kind::None:
             Print("none\n");
             break;
         case Cell::Kind::Identity:
-            Print("identity\n");
+            Print(shift == 0 ? "identity\n" : "decimal" + power + "\n");
             break;
         case Cell::Kind::Formula:
             Print("formula\n");
             break;
         case Cell::Kind::Factor:
             // The C locale is in force: the program never calls setlocale.
-            PrintFormatted("%La\t%.21Lg\n", cell.factor, cell.factor);
+            PrintFormatted("%La\t%.21Lg%s\n", cell.factor, cell.factor, power.c_str());
             break;
     }
     return kExitConverted;
@@ -107,16 +126,18 @@ struct Answer {
     std::string text;         // the result, or the refusal's message
 };
 
+// The refusals' messages speak of the command line; the window keeps its
+// own texts.
 Answer Convert(const Selection& s, std::string_view number) {
     try {
-        ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, number);
+        ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, s.shifts, number);
         switch (outcome.kind) {
             case ConvertOutcome::Kind::Converted:
                 return {"Converted", kExitConverted, std::move(outcome.text)};
             case ConvertOutcome::Kind::EmptyText:
-                return {"EmptyText", kExitRefused, std::string(kEmptyTextWarning)};
+                return {"EmptyText", kExitRefused, EmptyNumberMessage(DecimalSeparator())};
             case ConvertOutcome::Kind::BadNumber:
-                return {"BadNumber", kExitRefused, std::string(kBadNumberWarning)};
+                return {"BadNumber", kExitRefused, BadNumberMessage(number, DecimalSeparator())};
             case ConvertOutcome::Kind::NoCell:
                 break;
         }
@@ -136,7 +157,10 @@ int ConvertOnce(const Selection& s, std::string_view number, bool json) {
     } else if (converted) {
         Print(answer.text + "\n");
     } else {
-        std::fprintf(stderr, "quantivo-convert: %s: %s\n", Quoted(number).c_str(), answer.text.c_str());
+        // The number's own messages name it already.
+        const bool namesNumber = answer.status == "BadNumber" || answer.status == "EmptyText";
+        std::fprintf(stderr, "quantivo-convert: %s%s\n", namesNumber ? "" : (Quoted(number) + ": ").c_str(),
+                     answer.text.c_str());
     }
     return answer.exitStatus;
 }
@@ -149,6 +173,7 @@ int Run(int argc, char** argv) {
     }
     ReadDecimalSeparatorFromLocale();
     const ParsedArguments parsed = ParseArguments(args);
+    jsonWanted = parsed.error.empty() ? parsed.arguments.json : AsksForJson(args);
     if (!parsed.error.empty()) return UsageError(parsed.error);
     const Arguments& arguments = parsed.arguments;
     if (arguments.separator) SetDecimalSeparator(*arguments.separator);

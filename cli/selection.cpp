@@ -1,8 +1,11 @@
 #include "cli/selection.h"
 
+#include <vector>
+
 #include "cli/shell_quote.h"
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
+#include "units/unit_names.h"
 
 namespace quantivo::cli {
 namespace {
@@ -11,21 +14,55 @@ std::string Quoted(std::string_view text) { return ShellQuoted(text); }
 
 std::string CategoryName(int category) { return std::string(Categories()[static_cast<std::size_t>(category)].name); }
 
-std::string UnitName(UnitRef unit) {
-    return std::string(Categories()[static_cast<std::size_t>(unit.category)].fromTexts[static_cast<std::size_t>(unit.unit)]);
+// "Meter", or "1e-3 Meter" for a prefixed reading.
+std::string UnitName(const UnitReading& unit) {
+    std::string name(Categories()[static_cast<std::size_t>(unit.category)].fromTexts[static_cast<std::size_t>(unit.unit)]);
+    if (unit.shift != 0) name = "1e" + std::to_string(unit.shift) + " " + name;
+    return name;
 }
 
 // "Plane angle (Minute), Time (Minute)"
-std::string ListCandidates(const UnitMatches& matches) {
+std::string ListCandidates(std::span<const UnitReading> readings) {
     std::string list;
-    for (const UnitRef unit : matches.units()) {
+    for (const UnitReading& unit : readings) {
         if (!list.empty()) list += ", ";
         list += CategoryName(unit.category) + " (" + UnitName(unit) + ")";
     }
     return list;
 }
 
+// "'a'", "'a' or 'b'", "'a', 'b' or 'c'"
+std::string Alternatives(std::span<const std::string> spellings) {
+    std::string list;
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        if (i > 0) list += i + 1 == spellings.size() ? " or " : ", ";
+        list += Quoted(spellings[i]);
+    }
+    return list;
+}
+
+// What to type instead of a name that reads as no unit: the spellings it
+// may have meant, or where the catalogue's names are listed.
+std::string UnknownUnit(std::string_view text, const UnitResolution& resolution, int category) {
+    std::string message = "unknown unit " + Quoted(text);
+    if (!resolution.suggestions.empty()) return message + ": did you mean " + Alternatives(resolution.suggestions) + "?";
+    if (category == kAnyCategory) return message + ": it is not in the catalogue (see quantivo-convert --list)";
+    return message + ": " + CategoryName(category) + " has no unit of that name (see quantivo-convert --list " +
+           std::to_string(category) + ")";
+}
+
 SelectionResult Failure(std::string message) { return {std::nullopt, std::move(message)}; }
+
+}  // namespace
+
+std::string UnknownCategory(std::string_view text) {
+    const std::vector<std::string> suggestions = SuggestCategoryNames(text);
+    std::string message = "unknown category " + Quoted(text);
+    if (!suggestions.empty()) return message + ": did you mean " + Alternatives(suggestions) + "?";
+    return message + " (see quantivo-convert --list)";
+}
+
+namespace {
 
 struct IndexOrError {
     int index = 0;
@@ -38,66 +75,106 @@ IndexOrError ReadCategory(std::string_view text) {
         return {0, "category index " + Quoted(text) + " is outside the catalogue (0 to 24)"};
     }
     if (const std::optional<int> category = FindCategoryName(text)) return {*category, ""};
-    return {0, "unknown category " + Quoted(text)};
+    return {0, UnknownCategory(text)};
 }
 
-IndexOrError ReadUnit(int category, std::string_view text) {
+struct UnitOrError {
+    UnitReading unit;
+    std::string error;
+};
+
+UnitOrError ReadUnit(int category, std::string_view text) {
     const int count = Categories()[static_cast<std::size_t>(category)].UnitCount();
     if (const std::optional<int> index = ParseIndex(text)) {
-        if (IsIndexIn(*index, count)) return {*index, ""};
-        return {0, "unit index " + Quoted(text) + " is outside " + CategoryName(category) + " (0 to " +
-                       std::to_string(count - 1) + ")"};
+        if (IsIndexIn(*index, count)) return {{category, *index}, ""};
+        return {{}, "unit index " + Quoted(text) + " is outside " + CategoryName(category) + " (0 to " +
+                        std::to_string(count - 1) + ")"};
     }
-    if (const std::optional<int> unit = FindUnitName(category, text)) return {*unit, ""};
-    const UnitMatches elsewhere = FindUnitsNamed(text);
-    if (elsewhere.units().empty()) return {0, "unknown unit " + Quoted(text)};
-    return {0, Quoted(text) + " is no unit of " + CategoryName(category) + "; it names " + ListCandidates(elsewhere)};
+    const UnitResolution resolution = ResolveUnit(text, category, Suggest::Yes);
+    if (!resolution.readings.empty()) return {resolution.readings.front(), ""};
+    if (resolution.elsewhere.empty()) return {{}, UnknownUnit(text, resolution, category)};
+    return {{}, Quoted(text) + " is no unit of " + CategoryName(category) + "; it names " +
+                    ListCandidates(resolution.elsewhere)};
 }
 
 SelectionResult WithCategory(std::string_view categoryText, std::string_view fromText, std::string_view toText) {
     const IndexOrError category = ReadCategory(categoryText);
     if (!category.error.empty()) return Failure(category.error);
-    const IndexOrError from = ReadUnit(category.index, fromText);
+    const UnitOrError from = ReadUnit(category.index, fromText);
     if (!from.error.empty()) return Failure(from.error);
-    const IndexOrError to = ReadUnit(category.index, toText);
+    const UnitOrError to = ReadUnit(category.index, toText);
     if (!to.error.empty()) return Failure(to.error);
-    return {Selection{category.index, from.index, to.index}, ""};
+    return {Selection{category.index, from.unit.unit, to.unit.unit, {from.unit.shift, to.unit.shift}}, ""};
 }
 
-// The units a name given without a category can be, or why it can be none.
-std::string CheckNamedAlone(std::string_view text, const UnitMatches& matches) {
+// The one category that all of a name's readings lie in, if there is one.
+int OnlyCategory(const UnitResolution& resolution) {
+    if (resolution.readings.empty()) return kAnyCategory;
+    const int category = resolution.readings.front().category;
+    for (const UnitReading& reading : resolution.readings) {
+        if (reading.category != category) return kAnyCategory;
+    }
+    return category;
+}
+
+// Why a name given without a category can be no unit, or "".
+std::string CheckNamedAlone(std::string_view text, const UnitResolution& resolution, std::string_view otherText) {
     if (ParseIndex(text)) return Quoted(text) + " is a unit index, which needs a CATEGORY before it";
-    if (matches.units().empty()) return "unknown unit " + Quoted(text);
-    return "";
+    if (!resolution.readings.empty()) return "";
+    // Where the other operand is a unit of one category, look there.
+    const int category = ParseIndex(otherText) ? kAnyCategory : OnlyCategory(ResolveUnit(otherText));
+    return UnknownUnit(text, ResolveUnit(text, category, Suggest::Yes), category);
+}
+
+std::vector<UnitReading> CatalogueReadings(const std::vector<UnitReading>& readings) {
+    std::vector<UnitReading> own;
+    for (const UnitReading& reading : readings) {
+        if (!reading.derived) own.push_back(reading);
+    }
+    return own;
+}
+
+struct Shared {
+    std::optional<Selection> found;
+    int count = 0;
+    std::string names;
+};
+
+Shared ShareCategory(std::span<const UnitReading> from, std::span<const UnitReading> to) {
+    Shared shared;
+    for (const UnitReading& f : from) {
+        for (const UnitReading& t : to) {
+            if (f.category != t.category) continue;
+            if (!shared.names.empty()) shared.names += ", ";
+            shared.names += CategoryName(f.category);
+            shared.found = Selection{f.category, f.unit, t.unit, {f.shift, t.shift}};
+            ++shared.count;
+        }
+    }
+    return shared;
 }
 
 SelectionResult Inferred(std::string_view fromText, std::string_view toText) {
-    const UnitMatches from = FindUnitsNamed(fromText);
-    if (std::string problem = CheckNamedAlone(fromText, from); !problem.empty()) return Failure(std::move(problem));
-    const UnitMatches to = FindUnitsNamed(toText);
-    if (std::string problem = CheckNamedAlone(toText, to); !problem.empty()) return Failure(std::move(problem));
+    const UnitResolution from = ResolveUnit(fromText);
+    if (std::string problem = CheckNamedAlone(fromText, from, toText); !problem.empty()) return Failure(std::move(problem));
+    const UnitResolution to = ResolveUnit(toText);
+    if (std::string problem = CheckNamedAlone(toText, to, fromText); !problem.empty()) return Failure(std::move(problem));
 
-    Selection found{};
-    int sharedCount = 0;
-    std::string shared;
-    for (const UnitRef f : from.units()) {
-        for (const UnitRef t : to.units()) {
-            if (f.category != t.category) continue;
-            if (!shared.empty()) shared += ", ";
-            shared += Categories()[static_cast<std::size_t>(f.category)].name;
-            found = Selection{f.category, f.unit, t.unit};
-            ++sharedCount;
-        }
-    }
-    if (sharedCount == 0) {
+    // The catalogue's own names first, so that every pair they read reads
+    // as it always has; prefixes and decimal units only for a pair that
+    // they leave without a shared category.
+    Shared shared = ShareCategory(CatalogueReadings(from.readings), CatalogueReadings(to.readings));
+    if (shared.count == 0) shared = ShareCategory(from.readings, to.readings);
+    if (shared.count == 0) {
         return Failure(Quoted(fromText) + " and " + Quoted(toText) + " share no category: " + Quoted(fromText) +
-                       " names " + ListCandidates(from) + "; " + Quoted(toText) + " names " + ListCandidates(to));
+                       " names " + ListCandidates(from.readings) + "; " + Quoted(toText) + " names " +
+                       ListCandidates(to.readings));
     }
-    if (sharedCount > 1) {
-        return Failure(Quoted(fromText) + " and " + Quoted(toText) + " are units of several categories (" + shared +
-                       "): give the category first");
+    if (shared.count > 1) {
+        return Failure(Quoted(fromText) + " and " + Quoted(toText) + " are units of several categories (" +
+                       shared.names + "): give the category first");
     }
-    return {found, ""};
+    return {shared.found, ""};
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "units/convert.h"
+
 namespace quantivo::cli {
 
 struct Selection {
     int category;
     int from;
     int to;
+    DecimalShifts shifts{};  // of units typed with SI prefixes or as decimal units
 };
 
 // A selection, or the message that says which argument is wrong and why.
@@ -20,9 +23,16 @@ struct SelectionResult {
 };
 
 // Reads `[CATEGORY] FROM TO` (two or three operands). Each is an index or
-// a name (see unit_lookup.h); indices outside the catalogue are refused.
-// Without a category, FROM and TO must be names, and the category is the
-// one they share; none or several shared is an error naming the candidates.
+// a name (see units/unit_names.h); indices outside the catalogue are
+// refused. Without a category, FROM and TO must be names, and the category
+// is the one they share, by the catalogue's names alone where these give
+// one, else with prefixes and decimal units; none or several shared is an
+// error naming the candidates. An unknown name's message says what to
+// type instead.
 SelectionResult ResolveSelection(std::span<const std::string_view> operands);
+
+// "unknown category 'Lenght': did you mean 'Length'?", or where --list
+// shows the categories.
+std::string UnknownCategory(std::string_view text);
 
 }  // namespace quantivo::cli

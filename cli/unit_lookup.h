@@ -13,13 +13,12 @@ namespace quantivo::cli {
 // list can select.
 std::optional<int> ParseIndex(std::string_view text);
 
-// The category that `name` names: its catalogue text or one of its alias
-// names, ignoring ASCII case.
+// The category that `name` names (see units/unit_names.h).
 std::optional<int> FindCategoryName(std::string_view name);
 
-// The unit of `category` (an index in the catalogue) that `name` names:
-// its From or To text or an alias name, ignoring ASCII case, or one of its
-// symbols exactly.
+// The unit of `category` (an index in the catalogue) that `name` names by
+// the catalogue's texts and aliases alone: its From or To text or an alias
+// name, ignoring ASCII case, or one of its symbols exactly.
 std::optional<int> FindUnitName(int category, std::string_view name);
 
 struct UnitRef {
@@ -27,8 +26,8 @@ struct UnitRef {
     int unit;
 };
 
-// Every unit that `name` names, in category order; a name names at most one
-// unit of each category.
+// Every unit that `name` names by the catalogue's texts and aliases, in
+// category order; a name names at most one unit of each category.
 class UnitMatches {
 public:
     void Add(UnitRef unit) { units_[static_cast<std::size_t>(count_++)] = unit; }

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 build=$1
 seconds=$2
-targets=(read_number_fuzzer format_fuzzer convert_fuzzer batch_fuzzer)
+targets=(read_number_fuzzer format_fuzzer convert_fuzzer batch_fuzzer unit_name_fuzzer)
 if [ $# -gt 2 ]; then targets=("${@:3}"); fi
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 

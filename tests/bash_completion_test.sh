@@ -142,9 +142,10 @@ run_cases() {
     expect_tab 'Length FOOT STAT' 'Length FOOT STAT'
     expect 'Length FOOT STAT' -- 'Statute\ mile' 'statute\ miles'
     # Inside an open quote the rest is quoted for that quote; bash closes it.
-    expect_tab "Length 'nau" "Length 'nautical miles' "
+    expect_tab "Length 'nau" "Length 'nautical"
     expect_tab "Length Foot 'Nau" "Length Foot 'Nautical mile' "
-    expect_tab "Length Foot na'u" "Length Foot na'utical miles' "
+    expect_tab "Length Foot na'u" "Length Foot na'utical"
+    expect_tab "Length Foot 'nautical m" "Length Foot 'nautical miles' "
     expect_tab 'Length Foot "Sta' 'Length Foot "Statute mile" '
     expect_tab "'Electric res" "'Electric resist"
     # A "!" inside double quotes would be history expansion: it goes outside.

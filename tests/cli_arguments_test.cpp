@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "units/messages.h"
 #include "tests/run_program.h"
 
 namespace {
@@ -76,7 +75,7 @@ TEST(CliArgumentsTest, AmbiguousAndUnknownNamesAreWrongArguments) {
         {{"Lenght", "Meter", "Foot", "2"}, "", "quantivo-convert: unknown category 'Lenght'", 2},
         {{"Length", "Meter", "Fot", "2"}, "", "quantivo-convert: unknown unit 'Fot'", 2},
         {{"xyz", "m", "1"}, "", "quantivo-convert: unknown unit 'xyz'", 2},
-        {{"MH", "H", "1"}, "", "quantivo-convert: unknown unit 'MH'", 2},  // not mH
+        {{"KM", "m", "1"}, "", "quantivo-convert: unknown unit 'KM': did you mean 'km'?\n", 2},  // symbols keep their case
         {{"1", "4", "2"}, "", "quantivo-convert: '1' is a unit index, which needs a CATEGORY", 2},
         {{"99", "0", "1", "1"}, "", "quantivo-convert: category index '99' is outside the catalogue (0 to 24)", 2},
         {{"-1", "0", "1", "1"}, "", "quantivo-convert: category index '-1' is outside", 2},
@@ -86,12 +85,28 @@ TEST(CliArgumentsTest, AmbiguousAndUnknownNamesAreWrongArguments) {
     });
 }
 
+// The command line's own words, not the window's, which sends the user to
+// the control panel.
 TEST(CliArgumentsTest, RefusedNumbersNameTheirArgument) {
     const std::string prefix = "quantivo-convert: ";
     ExpectRuns({
-        {{"22", "0", "1", ""}, "", prefix + "'': " + std::string(quantivo::kEmptyTextWarning) + "\n", 1},
-        {{"22", "0", "1", "abc"}, "", prefix + "'abc': " + std::string(quantivo::kBadNumberWarning) + "\n", 1},
+        {{"22", "0", "1", ""}, "",
+         prefix + "NUMBER is empty: give a number such as 2.5 (the decimal separator is '.', see --separator)\n", 1},
+        {{"--separator=,", "22", "0", "1", ""}, "",
+         prefix + "NUMBER is empty: give a number such as 2,5 (the decimal separator is ',', see --separator)\n", 1},
+        {{"22", "0", "1", "1,5"}, "",
+         prefix + "'1,5' is not a number here: the decimal separator is '.' (see --separator)\n", 1},
+        {{"22", "0", "1", "abc"}, "",
+         prefix + "'abc' is not a number here: the decimal separator is '.' (see --separator)\n", 1},
+        {{"--separator=,", "m", "ft", "1.5"}, "",
+         prefix + "'1.5' is not a number here: the decimal separator is ',' (see --separator)\n", 1},
+        // Of the right form, but beyond the extended range: as typed, or once a prefix moved it.
+        {{"m", "ft", "1e4999"}, "",
+         prefix + "'1e4999' is out of range here: numbers reach about 1.19e4932 (of the catalogue's unit)\n", 1},
+        {{"kPa", "Pa", "1e4931"}, "",
+         prefix + "'1e4931' is out of range here: numbers reach about 1.19e4932 (of the catalogue's unit)\n", 1},
         {{"22", "0", "1", "1e4932"}, "", prefix + "'1e4932': Floating point overflow.\n", 3},
+        {{"Area", "Sq. m", "Barn", "1e4931"}, "", prefix + "'1e4931': Floating point overflow.\n", 3},
     });
 }
 
@@ -152,7 +167,7 @@ TEST(CliArgumentsTest, ListShowsUnitsWithTheirAliases) {
     EXPECT_EQ(list.exitCode, 0);
     EXPECT_EQ(list.out.rfind("0\tArea\n\t0\tSq. m\tSq. m\tm2\t", 0), 0u);
     EXPECT_NE(list.out.find("\t4\tCirc. mil\tCirc.. mil\tcmil\t"), std::string::npos);
-    EXPECT_NE(list.out.find("\n22\tTemperature\ttemp\n\t0\tCelsius\tCelsius\t°C\tC\tdegc\t"), std::string::npos);
+    EXPECT_NE(list.out.find("\n22\tTemperature\ttemp\n\t0\tCelsius\tCelsius\t°C\tC\t℃\tºC\tdegc\t"), std::string::npos);
     EXPECT_NE(list.out.find("\n24\tVolume\n"), std::string::npos);
 
     const ProgramRun one = RunProgram(kProgram, {"--list", "temp"});

@@ -17,7 +17,7 @@ const std::string kProgram = QUANTIVO_CONVERT_PATH;
 
 const std::string kLine = "11\t1\t4\t2\n";
 const std::string kAnswer = "Converted\t6.562E+0\n";
-const std::string kJsonAnswer = "{\"status\":\"Converted\",\"result\":\"6.562E+0\"}\n";
+const std::string kJsonAnswer = "{\"schema_version\":2,\"status\":\"Converted\",\"result\":\"6.562E+0\"}\n";
 
 enum class OutputIs {
     Unchecked,
@@ -96,8 +96,8 @@ std::vector<FaultCase> BatchCases() {
                       .addressSpaceKiB = 100000},
                      0, "", OutputIs::Exactly,
                      Repeated(kJsonAnswer, 1000) +
-                         "{\"status\":\"Error\",\"reason\":\"line too long to hold in memory\"}\n"
-                         "{\"status\":\"Converted\",\"result\":\"9.843E+0\"}\n"});
+                         "{\"schema_version\":2,\"status\":\"Error\",\"message\":\"line too long to hold in memory\"}\n"
+                         "{\"schema_version\":2,\"status\":\"Converted\",\"result\":\"9.843E+0\"}\n"});
     // A 40 MB identity line that the text batch holds under this limit:
     // the JSON batch holds it too, rather than losing the rest.
     const std::string digits = std::string(std::size_t{40} << 20, '0') + "7";
@@ -108,7 +108,7 @@ std::vector<FaultCase> BatchCases() {
     cases.push_back({"batch --json with a 40 MB line under a 300 MB limit",
                      {.args = {"--batch", "--json"}, .input = longLine, .addressSpaceKiB = 307200}, 0, "",
                      OutputIs::Exactly,
-                     Repeated(kJsonAnswer, 1000) + "{\"status\":\"Converted\",\"result\":\"" + digits + "\"}\n" +
+                     Repeated(kJsonAnswer, 1000) + "{\"schema_version\":2,\"status\":\"Converted\",\"result\":\"" + digits + "\"}\n" +
                          Repeated(kJsonAnswer, 1000)});
 #endif
     return cases;

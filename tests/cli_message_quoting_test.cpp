@@ -68,11 +68,11 @@ TEST(CliMessageQuotingTest, MessagesQuoteArgumentsInTheShellEscapeStyle) {
     }
 }
 
-// A refused number names it first, then says why.
+// A refused number is named first, quoted, then the message says why.
 TEST(CliMessageQuotingTest, ARefusedNumberIsNamedQuoted) {
     const ProgramRun run = RunProgram(kProgram, {"11", "1", "4", "\x1B[2J"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.starts_with("quantivo-convert: ''$'\\033''[2J': ")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("quantivo-convert: ''$'\\033''[2J' is not a number here")) << run.err;
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(CliTest, BatchAnswersEveryLineInOrder) {
         "NoCell\n"
         "EOverflow\n"
         "Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n"
-        "Error\tcategory index is not an integer\n"
+        "Error\tunknown category 'x' in CATEGORY\n"
         "Error\tfrom index is not an integer\n"
         "Error\tto index is not an integer\n"
         "BadNumber\n"
@@ -105,10 +105,10 @@ TEST(CliTest, BatchLinesMayNameTheirCategoryAndUnits) {
         "Converted\t98.6\n"
         "Converted\t6.562E+0\n"
         "Converted\t6.000E+1\n"
-        "Error\tfrom index is not an integer\n"
-        "Error\tcategory index is not an integer\n"
-        "Error\tfrom index is not an integer\n"
-        "Error\tto index is not an integer\n";
+        "Error\tunknown unit 'min' in FROM\n"
+        "Error\tunknown category 'Lenght' in CATEGORY\n"
+        "Error\tunit 'm' in FROM needs a CATEGORY of the catalogue\n"
+        "Error\tunknown unit 'FT' in TO\n";
     ExpectBatchAnswers(input, expected);
 }
 

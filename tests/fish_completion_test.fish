@@ -41,7 +41,8 @@ expect 'Force "Gram-Force (!' 'Gram-Force (!!!)'\tForce
 expect 'Force Gram-Force\ \(' 'Gram-Force (!!!)'\tForce
 # Inside an open quote.
 expect "'Electric res" 'Electric resistance'\tcategory 'Electric resistivity'\tcategory
-expect "Length 'nau" 'Nautical mile'\tLength 'nautical miles'\t'Length: Nautical mile'
+expect "Length 'nau" 'Nautical mile'\tLength 'nautical miles'\t'Length: Nautical mile' \
+    nauticalmile\t'Length: Nautical mile' nauticalmiles\t'Length: Nautical mile'
 # A name that several categories use, described for each.
 expect Minute Minute\t'Plane angle; Time'
 expect 'Length Foot metre' metre\t'Length: Meter' metres\t'Length: Meter'

@@ -24,8 +24,8 @@ using quantivo::cli::StringSink;
 std::string ReferenceRecord(std::string_view answer) {
     const std::size_t tab = answer.find('\t');
     const std::string_view status = answer.substr(0, tab);
-    nlohmann::ordered_json record = {{"status", status}};
-    if (tab != std::string_view::npos) record[status == "Converted" ? "result" : "reason"] = answer.substr(tab + 1);
+    nlohmann::ordered_json record = {{"schema_version", 2}, {"status", status}};
+    if (tab != std::string_view::npos) record[status == "Converted" ? "result" : "message"] = answer.substr(tab + 1);
     return record.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
@@ -80,13 +80,13 @@ TEST(JsonRecordSinkTest, StreamedRecordsEqualWholeOnes) {
 // never reaches the next sink in parts.
 TEST(JsonRecordSinkTest, RecordsThatFitArriveWhole) {
     StringSink strings;
-    JsonRecordSink records(strings, 64);
+    JsonRecordSink records(strings, 128);
     const std::string_view answers[] = {"Converted\t6.562E+0\n", "BadNumber\nEmptyText\n", "Error\tline too long to hold in memory\n"};
     for (int round = 0; round < 50; ++round) {
         for (const std::string_view answer : answers) ASSERT_TRUE(records.Write(std::span(&answer, 1)));
     }
     EXPECT_TRUE(strings.WholeLines());
-    EXPECT_EQ(strings.Text().substr(0, 43), "{\"status\":\"Converted\",\"result\":\"6.562E+0\"}\n");
+    EXPECT_EQ(strings.Text().substr(0, 62), "{\"schema_version\":2,\"status\":\"Converted\",\"result\":\"6.562E+0\"}\n");
 }
 
 // The first failed write fails this write and every later one, with its
@@ -100,7 +100,7 @@ TEST(JsonRecordSinkTest, AFailedWriteStopsTheRecords) {
     EXPECT_FALSE(records.Write(std::span(&answer, 1)));
     EXPECT_EQ(errno, EIO);
     EXPECT_FALSE(records.Write(std::span(&answer, 1)));
-    EXPECT_EQ(strings.Text(), "{\"status\":\"Converted\",\"result\":\"6.562E+0\"}\n");
+    EXPECT_EQ(strings.Text(), "{\"schema_version\":2,\"status\":\"Converted\",\"result\":\"6.562E+0\"}\n");
 }
 
 }  // namespace

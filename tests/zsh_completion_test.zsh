@@ -78,8 +78,8 @@ cases=(
   'Length Statute\ mile'
   '-'
   "Length 'nau"
-  $'Nautical mile\nnautical miles'
-  "Length 'nautical mile"
+  $'Nautical mile\nnautical miles\nnauticalmile\nnauticalmiles'
+  "Length 'nautical"
   '-'
   # Each candidate's description: what a name means, or the option's purpose.
   'Length Foot metre'

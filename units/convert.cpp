@@ -10,20 +10,53 @@ namespace quantivo {
 namespace {
 
 constexpr int kFormulaPrecision = 15;  // the temperature formulas
+constexpr int kFactorPrecision = 4;    // every other conversion
 static_assert(kConvertBufferSize >= kMaxFormattedLength);
 
 std::string_view TextOf(std::string_view text) { return text; }
 std::string_view TextOf(PaddedText text) { return text.text; }
 
+// An exponent-format text with its decimal exponent lowered by `shift`:
+// d.dddE+x becomes d.dddE+(x - shift). Zero keeps its exponent 0.
+std::size_t ShiftExponentInto(char* text, std::size_t length, int shift) {
+    if (shift == 0 || text[0] == '0') return length;  // a zero has no sign
+    std::size_t e = length;
+    while (e > 0 && text[e - 1] != 'E') --e;  // just behind the E
+    long long exponent = 0;
+    for (std::size_t i = e + 1; i < length; ++i) exponent = exponent * 10 + (text[i] - '0');
+    if (text[e] == '-') exponent = -exponent;
+    exponent -= shift;
+    text[e] = exponent < 0 ? '-' : '+';
+    unsigned long long magnitude = static_cast<unsigned long long>(exponent < 0 ? -exponent : exponent);
+    char digits[24];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::size_t end = e + 1;
+    while (count > 0) text[end++] = digits[--count];
+    return end;
+}
+
+ConvertedText Shifted(ConvertedText converted, char* buffer, int shift) {
+    // An identity cell's typed text is its own, never moved.
+    if (converted.status != ConvertStatus::Converted || converted.text.data() != buffer) return converted;
+    return {converted.status, {buffer, ShiftExponentInto(buffer, converted.text.size(), shift)}};
+}
+
 // The conversions into a buffer, for a plain or a padded text, and with
-// the pending flags cleared or left.
+// the pending flags cleared or left; `shifts` as DecimalShifts says, the
+// result's own shift left to the caller.
 template <typename Text>
-ConvertedText Convert(int category, int from, int to, Text text, char* buffer, PendingFlags flags) {
+ConvertedText Convert(int category, int from, int to, Text text, char* buffer, PendingFlags flags,
+                      DecimalShifts shifts = {}) {
     const std::string_view typedText = TextOf(text);
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
     if (flags == PendingFlags::Clear) ClearFloatingPointFlags();
     NumberText typed;
     if (!ParseNumberText(text, DecimalSeparator(), typed)) return {ConvertStatus::BadNumber, {}};
+    typed.exponent += shifts.from;
     const CellRule cell = FindCellRule(category, from, to);
     if (cell.kind == Cell::Kind::Factor) {
         if (const std::size_t length = FormatProductOfTextInto(typed, *cell.factor, buffer); length != 0)
@@ -38,8 +71,10 @@ ConvertedText Convert(int category, int from, int to, Text text, char* buffer, P
         case Cell::Kind::None:
             return {ConvertStatus::NoCell, {}};
         case Cell::Kind::Identity:
-            return {ConvertStatus::Converted, typedText};
+            if (shifts.from == shifts.to) return {ConvertStatus::Converted, typedText};
+            return {ConvertStatus::Converted, {buffer, FormatExponentInto(x.Value(), kFactorPrecision, buffer)}};
         case Cell::Kind::Formula: {
+            if (shifts != DecimalShifts{}) return {ConvertStatus::NoCell, {}};
             long double value;
             try {
                 value = cell.formula(x.Value(), from, to);
@@ -71,10 +106,19 @@ ConvertedText ConvertTextInto(int category, int from, int to, PaddedText typedTe
     return Convert(category, from, to, typedText, buffer, flags);
 }
 
+ConvertedText ConvertTextInto(int category, int from, int to, DecimalShifts shifts, std::string_view typedText,
+                              char* buffer) {
+    return Shifted(Convert(category, from, to, typedText, buffer, PendingFlags::Clear, shifts), buffer, shifts.to);
+}
+
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText) {
+    return ConvertText(category, from, to, DecimalShifts{}, typedText);
+}
+
+ConvertOutcome ConvertText(int category, int from, int to, DecimalShifts shifts, std::string_view typedText) {
     using Kind = ConvertOutcome::Kind;
     char buffer[kConvertBufferSize];
-    const ConvertedText converted = ConvertTextInto(category, from, to, typedText, buffer);
+    const ConvertedText converted = ConvertTextInto(category, from, to, shifts, typedText, buffer);
     switch (converted.status) {
         case ConvertStatus::EmptyText:
             return {Kind::EmptyText, {}};

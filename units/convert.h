@@ -54,4 +54,29 @@ ConvertedText ConvertTextInto(int category, int from, int to, PaddedText typedTe
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer,
                               PendingFlags flags);
 
+// The decimal shifts of a pair of units as typed with SI prefixes or as
+// decimal units (see units/unit_names.h), exact by construction:
+// - `from` moves the typed number's decimal point, as a text operation
+//   before the number rules read it: the text's exponent grows by `from`,
+//   and the value is what the number rules give for that exponent (the
+//   power-of-ten step reaches it; an exponent the grammar would not take,
+//   such as 1e-4998 moved to 1e-5001, reads as the value it stands for);
+// - `to` moves the decimal exponent of the result that the catalogue's
+//   unit gives, its significant digits unchanged: 3.048E-1 m is 3.048E+2
+//   mm. A result that the catalogue shows as 0.000E+0 (a zero, or a value
+//   below the normal extended range) stays 0.000E+0.
+// A unit into itself with two different shifts is no identity: the read
+// value is shown in the exponent format, as a factor of exactly 1 would
+// show it, and then moved. A temperature takes no shift: NoCell.
+struct DecimalShifts {
+    int from = 0;
+    int to = 0;
+
+    bool operator==(const DecimalShifts&) const = default;
+};
+
+ConvertedText ConvertTextInto(int category, int from, int to, DecimalShifts shifts, std::string_view typedText,
+                              char* buffer);
+ConvertOutcome ConvertText(int category, int from, int to, DecimalShifts shifts, std::string_view typedText);
+
 }  // namespace quantivo

@@ -9,11 +9,18 @@ The lines cover every category and ordered pair, indices out of range and
 by name, bad fields, blanks, signs, empty texts, long mantissas, exponents
 near the edges of the extended range (4932, 4951, 4999) and beyond,
 denormals and texts that only a careful rounding gets right. Prints the
-line count and the md5 of each output; exits 1 on the first difference."""
+line count and the md5 of each output; exits 1 on the first difference.
+
+One difference is expected against a converter from before names told
+which field they failed in: where the old one answered a name it did not
+know with "Error<TAB>from index is not an integer" (or category, to), the
+new one may say "Error<TAB>unknown unit 'fot' in FROM" and the like. Such
+lines are counted and shown apart; any other difference fails."""
 import argparse
 import hashlib
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -126,6 +133,29 @@ def run(converter, source, separator, target):
     return digest.hexdigest()
 
 
+OLD_FIELD_ERROR = re.compile(rb"^Error\t(category|from|to) index is not an integer\n$")
+NEW_FIELD_ERROR = re.compile(rb"^Error\t(unknown (unit|category) '.*' in (CATEGORY|FROM|TO)|unit '.*' in (FROM|TO) "
+                             rb"needs a CATEGORY of the catalogue)\n$")
+
+
+def compare_lines(old_path, new_path, source_path):
+    """The old and new answers line by line: the count of field errors that
+    now name their field, or the first other difference (line number, old,
+    new, input)."""
+    renamed = 0
+    with open(old_path, "rb") as old, open(new_path, "rb") as new, open(source_path, "rb") as source:
+        for number, (a, b, given) in enumerate(zip(old, new, source), start=1):
+            if a == b:
+                continue
+            if OLD_FIELD_ERROR.match(a) and NEW_FIELD_ERROR.match(b):
+                renamed += 1
+                continue
+            return renamed, (number, a, b, given)
+        if old.read(1) or new.read(1):
+            return renamed, ("end", b"", b"", b"")
+    return renamed, None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("old")
@@ -145,10 +175,13 @@ def main():
             old = run(args.old, source, separator, os.path.join(folder, "old"))
             new = run(args.new, source, separator, os.path.join(folder, "new"))
             print(f"separator {separator!r}: {args.lines} lines, old md5 {old}, new md5 {new}: "
-                  f"{'same' if old == new else 'DIFFERENT'}")
+                  f"{'same' if old == new else 'different'}")
             if old != new:
-                subprocess.run(["cmp", os.path.join(folder, "old"), os.path.join(folder, "new")], check=False)
-                status = 1
+                renamed, first = compare_lines(os.path.join(folder, "old"), os.path.join(folder, "new"), source)
+                print(f"  {renamed} answers to unknown names now name their field")
+                if first is not None:
+                    print(f"  DIFFERENT at line {first[0]}: input {first[3]!r}: old {first[1]!r}, new {first[2]!r}")
+                    status = 1
     return status
 
 
