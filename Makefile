@@ -112,7 +112,8 @@ test-memcheck: build
 
 # The Debian package from debian/, built from a copy of the tracked files
 # (so that dpkg-buildpackage writes beside that copy, not beside this
-# tree), then checked with lintian: build-deb/quantivo_*.deb
+# tree), then checked with lintian: build-deb/quantivo_*.deb (the window)
+# and build-deb/quantivo-convert_*.deb (the command).
 .PHONY: package-deps
 package-deps:
 	$(install_lists) engine desktop package

@@ -2,7 +2,8 @@
 # One conversion from the command line, the way a script or a terminal
 # asks for it: `quantivo-convert Length Meter Foot 2`, and by symbols with
 # the category inferred, `quantivo-convert m ft 2`, timed with hyperfine
-# beside a C++ program that does nothing (linked as the converter is) and
+# beside a C++ program that does nothing (linked as the converter is, the
+# C++ runtime shared, so that it loads the same libraries) and
 # beside GNU units converting the same, `units -t '2 m' ft`, without a shell
 # in between.
 #
@@ -25,6 +26,10 @@ runs=${RUNS:-50}
 command -v hyperfine >/dev/null 2>&1 || { echo "oneshot_bench: hyperfine is not installed" >&2; exit 1; }
 [ "$("$convert" Length Meter Foot 2)" = "6.562E+0" ] || { echo "oneshot_bench: $convert converts wrongly" >&2; exit 1; }
 [ "$("$convert" m ft 2)" = "6.562E+0" ] || { echo "oneshot_bench: $convert converts m ft wrongly" >&2; exit 1; }
+# The floor loads the same shared objects as the converter, or it is none.
+loaded() { ldd "$1" | awk '{ print $1 }' | sort; }
+[ "$(loaded "$convert")" = "$(loaded "$nothing")" ] ||
+  { echo "oneshot_bench: $nothing does not load the libraries that $convert loads" >&2; exit 1; }
 
 . "$(dirname "$0")/spread.sh"
 

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Checks an installed tree (ROOT/usr/...) for what the desktop entry and
-# the metainfo promise: the program of Exec, the icon of Icon at every size
-# and as SVG, each binary the metainfo provides with its manual page, and
-# each screenshot it names by address as a PNG of that name in
-# /usr/share/quantivo/screenshots.
+# the metainfo files promise: the program of Exec, the icon of Icon at every
+# size and as SVG, each binary that the window's and the converter's
+# metainfo provide with its manual page, and each screenshot they name by
+# address as a PNG of that name in /usr/share/quantivo/screenshots.
 # Prints each fault; fails if there is any.
 set -eu
 root=$1
@@ -31,12 +31,15 @@ done
 
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fault "the metainfo does not launch $app_id.desktop"
-binaries=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
-[ -n "$binaries" ] || fault "the metainfo provides no binary"
-for binary in $binaries; do
-  [ -x "$usr/bin/$binary" ] || fault "provided binary $binary is not in $usr/bin"
-  [ -f "$usr/share/man/man1/$binary.1.gz" ] || fault "no manual page for $binary"
+for file in "$usr"/share/metainfo/*.metainfo.xml; do
+  binaries=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$file")
+  [ -n "$binaries" ] || fault "$(basename "$file") provides no binary"
+  for binary in $binaries; do
+    [ -x "$usr/bin/$binary" ] || fault "provided binary $binary is not in $usr/bin"
+    [ -f "$usr/share/man/man1/$binary.1.gz" ] || fault "no manual page for $binary"
+  done
 done
+[ -f "$usr/share/metainfo/$app_id.Convert.metainfo.xml" ] || fault "no metainfo for the converter"
 
 screenshots=$(sed -n 's:.*<image[^>]*>\(.*\)</image>.*:\1:p' "$metainfo")
 [ -n "$screenshots" ] || fault "the metainfo names no screenshot"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Checks that every version of ours is VERSION: the newest entry of
-# debian/changelog, the newest release of the metainfo, the footer of each
+# debian/changelog, the newest release of each metainfo, the footer of each
 # manual page and what the converter's --version prints. Prints each that
 # differs; fails if any does.
 # Usage: check-versions.sh VERSION SOURCE-DIR APP-ID QUANTIVO-CONVERT
@@ -16,8 +16,10 @@ expect() {
 
 expect debian/changelog "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
 # The newest release comes first.
-expect "the metainfo's newest release" \
-  "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/data/$app_id.metainfo.xml" | head -n 1)"
+for metainfo in "$root/data/$app_id.metainfo.xml" "$root/data/$app_id.Convert.metainfo.xml"; do
+  expect "the newest release of $(basename "$metainfo")" \
+    "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)"
+done
 for page in "$root"/data/*.1; do
   expect "$(basename "$page")" "$(sed -n 's/^\.TH .*"Quantivo \([^"]*\)".*/\1/p' "$page")"
 done

@@ -41,7 +41,8 @@ std::string TableFromProgram() {
     return table;
 }
 
-// The page's table: from its opening sentence to the next section.
+// The page's table: from its opening sentence to the next section, each
+// paragraph's text lines joined with a space as roff fills them.
 std::string TableInPage() {
     std::ifstream page(QUANTIVO_CONVERT_MAN_PAGE);
     std::stringstream text;
@@ -50,7 +51,15 @@ std::string TableInPage() {
     const std::size_t start = whole.find(kTableStart);
     if (start == std::string::npos) return "(no table in " QUANTIVO_CONVERT_MAN_PAGE ")";
     const std::size_t begin = start + kTableStart.size();
-    return whole.substr(begin, whole.find("\n.SH ", begin) + 1 - begin);
+    std::string table = whole.substr(begin, whole.find("\n.SH ", begin) + 1 - begin);
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+        if (table[i] != '\n') continue;
+        const bool textLine = table[lineStart] != '.';
+        if (textLine && table[i + 1] != '.') table[i] = ' ';
+        lineStart = i + 1;
+    }
+    return table;
 }
 
 TEST(CliManPageTest, SymbolTableFollowsTheProgram) {

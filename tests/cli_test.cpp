@@ -8,6 +8,7 @@
 
 #include "units/messages.h"
 #include "tests/run_program.h"
+#include "tests/test_locales.h"
 
 namespace {
 
@@ -171,14 +172,9 @@ TEST(CliTest, BatchUsesTheGivenSeparator) {
 }
 
 TEST(CliTest, TakesTheSeparatorFromTheLocale) {
-    const locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-    if (german == static_cast<locale_t>(nullptr)) GTEST_SKIP() << "de_DE.UTF-8 is not installed (make test generates it)";
-    freelocale(german);
-    const char* saved = std::getenv("LC_ALL");
-    const std::string savedValue = saved ? saved : "";
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const ScopedLocaleEnvironment environment("de_DE.UTF-8");
+    ASSERT_TRUE(LocaleAvailable("de_DE.UTF-8")) << "de_DE.UTF-8 is not compiled (ctest compiles the test locales)";
     const ProgramRun run = Convert({"22", "0", "1", "37,5"});
-    saved ? setenv("LC_ALL", savedValue.c_str(), 1) : unsetenv("LC_ALL");
     EXPECT_EQ(run.out, "99,5\n");
 }
 

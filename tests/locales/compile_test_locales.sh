@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Compiles the locales that the tests switch to into the folder given, where
-# they find them through LOCPATH: two whose decimal point no number text can
-# use (a line feed, the letter e), and Pashto in the 8-bit character set
-# ISIRI-3342, whose decimal point is the byte 0xAE. Needs localedef and the
-# sources and character maps of Debian's locales package.
+# they find them through LOCPATH: German, whose decimal point is the comma,
+# two whose decimal point no number text can use (a line feed, the letter
+# e), and Pashto in the 8-bit character set ISIRI-3342, whose decimal point
+# is the byte 0xAE. Needs localedef and the sources and character maps of
+# Debian's locales package, not a locale generated on the system.
 set -euo pipefail
 
 out=$1
@@ -11,6 +12,8 @@ source_dir=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
+
+localedef -i de_DE -f UTF-8 "$out/de_DE.UTF-8"
 
 for locale in newline_point:U000A letter_e_point:U0065; do
   name=${locale%%:*}

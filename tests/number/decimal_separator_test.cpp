@@ -12,7 +12,9 @@
 namespace quantivo {
 namespace {
 
-// Sets the locale variables for one test and puts them back after.
+// Sets the locale variables for one test and puts them back after. The
+// locales come from those compiled for the tests (LOCPATH), so that a
+// German one is there whatever the system has generated.
 class LocaleEnvironmentTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,6 +23,7 @@ protected:
             saved_.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
             unsetenv(name);
         }
+        setenv("LOCPATH", kTestLocaleFolder.c_str(), 1);
     }
     void TearDown() override {
         for (std::size_t i = 0; i < std::size(kNames); ++i) {
@@ -40,14 +43,14 @@ protected:
         return true;
     }
 
-    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
 
 private:
     std::vector<std::optional<std::string>> saved_;
 };
 
 TEST_F(LocaleEnvironmentTest, ReadsTheCommaOfAGermanLocale) {
-    if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed (make test generates it)";
+    ASSERT_TRUE(LocaleInstalled("de_DE.UTF-8")) << "de_DE.UTF-8 is not compiled (ctest compiles the test locales)";
     setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
     ReadDecimalSeparatorFromLocale();
     EXPECT_EQ(DecimalSeparator(), ',');
@@ -59,7 +62,7 @@ TEST_F(LocaleEnvironmentTest, ReadsTheCommaOfAGermanLocale) {
 }
 
 TEST_F(LocaleEnvironmentTest, AnEmptyVariableCountsAsUnsetAndTheCLocaleOutranksLang) {
-    if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed (make test generates it)";
+    ASSERT_TRUE(LocaleInstalled("de_DE.UTF-8")) << "de_DE.UTF-8 is not compiled (ctest compiles the test locales)";
     setenv("LC_ALL", "", 1);
     setenv("LC_NUMERIC", "de_DE.UTF-8", 1);
     ReadDecimalSeparatorFromLocale();
@@ -74,7 +77,7 @@ TEST_F(LocaleEnvironmentTest, AnEmptyVariableCountsAsUnsetAndTheCLocaleOutranksL
 }
 
 TEST_F(LocaleEnvironmentTest, LangAloneNamesTheLocale) {
-    if (!LocaleInstalled("de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not installed (make test generates it)";
+    ASSERT_TRUE(LocaleInstalled("de_DE.UTF-8")) << "de_DE.UTF-8 is not compiled (ctest compiles the test locales)";
     setenv("LANG", "de_DE.UTF-8", 1);
     ReadDecimalSeparatorFromLocale();
     EXPECT_EQ(DecimalSeparator(), ',');
