@@ -5,32 +5,10 @@ phase, "typed" (the input box holds 2.50 and Convert was pressed) or
 "pasted" (a million zeros and a 7 were pasted and converted).
 """
 import sys
-import time
 
 import pyatspi
 
-
-def find(node, predicate, depth=0):
-    if node is None or depth > 15:
-        return None
-    if predicate(node):
-        return node
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), predicate, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-
-def program():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "quantivo":
-                return app
-        time.sleep(0.1)
-    sys.exit("FAIL: the program is not on the accessibility bus")
+from atspi_helpers import check, find, program, until
 
 
 def box(app, name):
@@ -40,28 +18,12 @@ def box(app, name):
     return found
 
 
-def check(condition, message):
-    if not condition:
-        sys.exit("FAIL: " + message)
-
-
 def states(node):
     return {pyatspi.stateToString(s) for s in node.getState().getStates()}
 
 
 def text_of(node, start=0, end=-1):
     return node.queryText().getText(start, end)
-
-
-def until(read, expected):
-    """The text as the screen reader reads it, once it has settled."""
-    value = read()
-    for _ in range(50):
-        if value == expected:
-            break
-        time.sleep(0.1)
-        value = read()
-    return value
 
 
 app = program()
