@@ -17,6 +17,11 @@ namespace {
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 
+// A text's direction is that of its first letter; the search for it stops
+// here, a line edit's own length limit, so that a change far into a long
+// text costs nothing and one near its start little.
+constexpr qsizetype kDirectionReach = 32767;
+
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QWidget(parent) {
@@ -26,10 +31,14 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    setAcceptDrops(true);
     view_.SetFont(font());
 }
 
 void TEdit::setText(const QString& text) {
+    // What an input method was composing no longer fits the new text.
+    if (!preedit_.isEmpty() && hasFocus()) QGuiApplication::inputMethod()->reset();
+    ClearPreedit();
     history_.Clear();
     ApplyChange(0, text_.size(), text);
     cursor_ = anchor_ = text_.size();
@@ -99,6 +108,7 @@ void TEdit::paste() {
 }
 
 void TEdit::undo() {
+    CommitPreedit();
     if (!isUndoAvailable()) return;
     const TextChange& change = history_.Undo();
     ApplyChange(change.position, change.inserted.size(), change.removed);
@@ -112,6 +122,7 @@ void TEdit::undo() {
 }
 
 void TEdit::redo() {
+    CommitPreedit();
     if (!isRedoAvailable()) return;
     const TextChange& change = history_.Redo();
     ApplyChange(change.position, change.removed.size(), change.inserted);
@@ -124,6 +135,7 @@ void TEdit::redo() {
 }
 
 void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserted, bool typed) {
+    CommitPreedit();
     history_.Record({position, text_.mid(position, length), inserted, cursor_, anchor_}, typed);
     ApplyChange(position, length, inserted);
     cursor_ = anchor_ = position + inserted.size();
@@ -131,6 +143,7 @@ void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserte
     RestartBlinking();
     update();
     ReportCursor();
+    updateMicroFocus();
     emit textChanged(text_);
 }
 
@@ -160,9 +173,14 @@ void TEdit::ApplyChange(qsizetype position, qsizetype length, const QString& ins
     } else {
         text_.replace(position, length, inserted);
     }
+    if (position < kDirectionReach) {
+        const bool rightToLeft = QStringView(text_).left(kDirectionReach).isRightToLeft();
+        view_.SetDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
 }
 
 void TEdit::MoveCursor(qsizetype position, bool select) {
+    CommitPreedit();
     history_.Separate();
     cursor_ = std::clamp<qsizetype>(position, 0, text_.size());
     if (!select) anchor_ = cursor_;
@@ -170,6 +188,7 @@ void TEdit::MoveCursor(qsizetype position, bool select) {
     RestartBlinking();
     update();
     ReportCursor();
+    updateMicroFocus();
 }
 
 void TEdit::DeleteTo(qsizetype position) {
@@ -206,6 +225,10 @@ void TEdit::RestartBlinking() {
 }
 
 void TEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == dragWait_.timerId()) {
+        StartDrag();  // held long enough in the selection, as a line edit does
+        return;
+    }
     if (event->timerId() != blink_.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -242,6 +265,10 @@ void TEdit::KeepCursorInView() {
     if (cursor_ < first) first = cursor_;
     view_.Show(text_, first);
     if (!view_.Shows(cursor_)) view_.Show(text_, view_.FirstToEndAt(text_, cursor_));
+    if (!preedit_.isEmpty()) {
+        const qreal x = view_.PreeditX(preeditCursor_);
+        if (x < 0 || x > view_.Width()) view_.Show(text_, view_.FirstToEndAt(text_, cursor_, preedit_.left(preeditCursor_)));
+    }
 }
 
 void TEdit::ScrollTo(qsizetype index) {
@@ -251,10 +278,12 @@ void TEdit::ScrollTo(qsizetype index) {
     update();
 }
 
+qreal TEdit::CursorX() const { return preedit_.isEmpty() ? view_.X(cursor_) : view_.PreeditX(preeditCursor_); }
+
 QRect TEdit::CursorRect() const {
     const QRect area = TextArea();
     if (cursor_ < view_.First() || cursor_ > view_.End()) return QRect();
-    const int x = area.x() + qRound(view_.X(cursor_));
+    const int x = area.x() + qRound(CursorX());
     return QRect(x - 2, area.y(), 5, area.height());
 }
 
@@ -278,9 +307,12 @@ void TEdit::paintEvent(QPaintEvent*) {
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &option, this));
     // The option's palette is in the colour group of the window's state.
     painter.setPen(option.palette.color(QPalette::Text));
-    const bool cursorDrawn = hasFocus() && !readOnly_ && cursorShown_;
+    // An input method may hide the cursor in its composed text; a drag
+    // over the box shows where a drop would go.
+    const bool cursorDrawn = hasFocus() && !readOnly_ && cursorShown_ && !(!preedit_.isEmpty() && preeditCursorHidden_);
+    const qsizetype caret = dropCaret_ >= 0 ? dropCaret_ : cursorDrawn ? cursor_ : -1;
     view_.Draw(painter, TextArea().topLeft(), option.palette, std::min(anchor_, cursor_), std::max(anchor_, cursor_),
-               cursorDrawn ? cursor_ : -1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
+               caret, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this), preeditCursor_);
 }
 
 void TEdit::Relayout() {
