@@ -129,6 +129,7 @@ private slots:
         auto* layout = new QVBoxLayout(&window_);
         line_ = new QLineEdit(&window_);
         line_->setMaxLength(std::numeric_limits<int>::max());
+        line_->setDragEnabled(true);  // as the box drags its selection
         edit_ = new toolkit::TEdit(&window_);
         layout->addWidget(line_);
         layout->addWidget(edit_);
@@ -247,6 +248,8 @@ private slots:
         QTest::newRow("Arabic with digits") << kArabicPrice << 9;
         QTest::newRow("digits before the first letter") << "125 " + kArabic << 4;
         QTest::newRow("no letter: left to right") << QStringLiteral("12 345") << 1;
+        QTest::newRow("a Latin letter first") << "12 kg " + kArabic << 3;
+        QTest::newRow("an isolated Arabic word does not decide") << QString::fromUtf8("\u2067\u0645\u0631\u2069 m 5") << 2;
     }
 
     void textIsDrawnAsInALineEdit() {
@@ -357,6 +360,35 @@ private slots:
         QCOMPARE(std::get<2>(seen), std::get<2>(expected));
         QCOMPARE(State(edit_), expectedState);
         QCOMPARE(std::get<3>(seen), std::get<3>(expected));
+    }
+
+    // A press in the selection waits for a drag: a click there, or a move
+    // shorter than the drag distance, drops the selection and leaves the
+    // cursor where it was.
+    void aClickInTheSelectionWaitsForADrag() {
+        const int top = edit_->height() / 2;
+        const int near = QApplication::startDragDistance() / 2;
+        const QList<std::function<void(QWidget*)>> gestures{
+            [&](QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(20, top)); },
+            [&](QWidget* box) {
+                QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, top));
+                QTest::mouseMove(box, QPoint(20 + near, top));
+                QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(20 + near, top));
+            },
+            [&](QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, Qt::ShiftModifier, QPoint(20, top)); },
+        };
+        const auto selectThen = [](QWidget* box, const std::function<void(QWidget*)>& gesture) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+            gesture(box);
+        };
+        for (const auto& gesture : gestures) {
+            Start(QStringLiteral("12.5 abc, 9"), 0, false);
+            selectThen(line_, gesture);
+            const QString expected = State(line_);
+            selectThen(edit_, gesture);
+            QCOMPARE(State(edit_), expected);
+        }
     }
 
     void tabbingInSelectsAllAndLeavingDeselects() {

@@ -22,6 +22,20 @@ constexpr int kVerticalMargin = 1;
 // text costs nothing and one near its start little.
 constexpr qsizetype kDirectionReach = 32767;
 
+// Whether a text's first letter is a right-to-left one, as the text's own
+// test says, passing quickly over the digits, blanks and signs that make
+// up most of what the boxes hold: no letter lies below 'A', and before
+// the first character beyond ASCII no isolate can have opened.
+bool StartsRightToLeft(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'A') continue;
+        if (c >= 0x80) return text.mid(i).isRightToLeft();
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QWidget(parent) {
@@ -174,7 +188,7 @@ void TEdit::ApplyChange(qsizetype position, qsizetype length, const QString& ins
         text_.replace(position, length, inserted);
     }
     if (position < kDirectionReach) {
-        const bool rightToLeft = QStringView(text_).left(kDirectionReach).isRightToLeft();
+        const bool rightToLeft = StartsRightToLeft(QStringView(text_).left(kDirectionReach));
         view_.SetDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     }
 }
