@@ -175,8 +175,8 @@ private slots:
             {"Shift+Left", "Shift+Left", "Ctrl+X", "Left", "Ctrl+Shift+Right", "=a", "Ctrl+Left", "Ctrl+Shift+Left", "Delete"});
         row("the first letter decides, not the digits before it", "125 " + kArabic, 0, false,
             {"Left", "Left", "Ctrl+Left", "Right", "End", "Ctrl+Right", "Shift+Right"});
-        row("a left-to-right text keeps its way around an Arabic word", "12 " + kArabic + " m", 0, false,
-            {"Right", "Right", "Right", "Right", "Ctrl+Right", "Ctrl+Right", "Left", "Ctrl+Left"});
+        row("a left-to-right text keeps its way around an Arabic word", "m 12 " + kArabic + " 3", 0, false,
+            {"Right", "Right", "Right", "Right", "Right", "Right", "Ctrl+Right", "Ctrl+Right", "Left", "Ctrl+Left"});
         row("typing the first letter turns the text around", "25", 2, false,
             {"+\u0645", "Left", "Left", "Backspace", "Left", "Right"});
     }
@@ -222,7 +222,7 @@ private slots:
     }
 
     void visualMovesGoAcrossTheScreenAsInALineEdit() {
-        for (const QString& text : {kArabicPrice, "12 " + kArabic + " m", kArabic + " 3.5 kg"}) {
+        for (const QString& text : {kArabicPrice, "12 " + kArabic + " m", kArabic + " 3.5 kg", "m 12 " + kArabic + " 3"}) {
             Start(text, 0, false);
             line_->setCursorMoveStyle(Qt::VisualMoveStyle);
             edit_->setCursorMoveStyle(Qt::VisualMoveStyle);
