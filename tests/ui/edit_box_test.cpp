@@ -320,6 +320,39 @@ private slots:
         QCOMPARE(edit_->PreeditText(), steps.last().preedit);
     }
 
+    // A click on the composed text is the input method's (to choose
+    // where to convert, say); a click elsewhere ends the composing.
+    void clicksOnTheComposedTextGoToTheInputMethod() {
+        Start(QStringLiteral("12"), 1, false);
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        const auto run = [](QWidget* box, const auto& state) {
+            box->setFocus();
+            Send(box, {.preedit = "345", .cursor = 3});
+            const QPoint onIt(InputMethodCursorX(box) - 6, box->height() / 2);
+            QTest::mouseClick(box, Qt::LeftButton, {}, onIt);
+            QList<std::pair<QString, QImage>> seen{{state(), Drawn(box)}};
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
+            seen.append({state(), Drawn(box)});
+            return seen;
+        };
+        const auto expected = run(line_, [this] { return State(line_); });
+        const auto seen = run(edit_, [this] { return State(edit_); });
+        QGuiApplication::styleHints()->setCursorFlashTime(1000);
+        QCOMPARE(seen, expected);
+        QVERIFY(edit_->PreeditText().isEmpty());
+    }
+
+    void theComposedTextStaysInViewAtTheEndOfALongText() {
+        Start(QString(100'000, QLatin1Char('7')), 100'000, false);
+        edit_->setFocus();
+        Send(edit_, {.preedit = "0123456789", .cursor = 10});
+        QVERIFY(edit_->rect().contains(edit_->CursorRect().center()));
+        QVERIFY(edit_->FirstVisible() > 100'000 - 200);
+        Send(edit_, {.commit = "0123456789"});
+        QCOMPARE(edit_->text().size(), 100'010);
+        QVERIFY(edit_->rect().contains(edit_->CursorRect().center()));
+    }
+
     // Text dragged in from elsewhere: the box shows where it would go and
     // takes it there; a read-only box refuses it.
     void droppedTextGoesInAsInALineEdit_data() {
