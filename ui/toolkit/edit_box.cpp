@@ -50,9 +50,7 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
 }
 
 void TEdit::setText(const QString& text) {
-    // What an input method was composing no longer fits the new text.
-    if (!preedit_.isEmpty() && hasFocus()) QGuiApplication::inputMethod()->reset();
-    ClearPreedit();
+    DropPreedit();  // what an input method was composing no longer fits
     history_.Clear();
     ApplyChange(0, text_.size(), text);
     cursor_ = anchor_ = text_.size();
@@ -61,7 +59,10 @@ void TEdit::setText(const QString& text) {
     emit textChanged(text_);
 }
 
-void TEdit::clear() { Replace(0, text_.size(), QString()); }
+void TEdit::clear() {
+    DropPreedit();
+    Replace(0, text_.size(), QString());
+}
 
 void TEdit::insert(const QString& text) { ReplaceSelection(text); }
 
@@ -89,11 +90,13 @@ QString TEdit::selectedText() const {
 }
 
 void TEdit::setSelection(int start, int length) {
+    CommitPreedit();
     anchor_ = std::clamp<qsizetype>(start, 0, text_.size());
     MoveCursor(anchor_ + length, true);
 }
 
 void TEdit::selectAll() {
+    CommitPreedit();
     anchor_ = 0;
     MoveCursor(text_.size(), true);
 }
@@ -122,7 +125,7 @@ void TEdit::paste() {
 }
 
 void TEdit::undo() {
-    CommitPreedit();
+    DropPreedit();
     if (!isUndoAvailable()) return;
     const TextChange& change = history_.Undo();
     ApplyChange(change.position, change.inserted.size(), change.removed);
@@ -136,7 +139,7 @@ void TEdit::undo() {
 }
 
 void TEdit::redo() {
-    CommitPreedit();
+    DropPreedit();
     if (!isRedoAvailable()) return;
     const TextChange& change = history_.Redo();
     ApplyChange(change.position, change.removed.size(), change.inserted);
@@ -149,7 +152,6 @@ void TEdit::redo() {
 }
 
 void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserted, bool typed) {
-    CommitPreedit();
     history_.Record({position, text_.mid(position, length), inserted, cursor_, anchor_}, typed);
     ApplyChange(position, length, inserted);
     cursor_ = anchor_ = position + inserted.size();
@@ -162,6 +164,7 @@ void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserte
 }
 
 void TEdit::ReplaceSelection(const QString& inserted, bool typed) {
+    CommitPreedit();
     const qsizetype start = std::min(anchor_, cursor_);
     Replace(start, std::max(anchor_, cursor_) - start, inserted, typed);
 }
@@ -323,7 +326,7 @@ void TEdit::paintEvent(QPaintEvent*) {
     painter.setPen(option.palette.color(QPalette::Text));
     // An input method may hide the cursor in its composed text; a drag
     // over the box shows where a drop would go.
-    const bool cursorDrawn = hasFocus() && !readOnly_ && cursorShown_ && !(!preedit_.isEmpty() && preeditCursorHidden_);
+    const bool cursorDrawn = hasFocus() && !readOnly_ && cursorShown_ && (preedit_.isEmpty() || !preeditCursorHidden_);
     const qsizetype caret = dropCaret_ >= 0 ? dropCaret_ : cursorDrawn ? cursor_ : -1;
     view_.Draw(painter, TextArea().topLeft(), option.palette, std::min(anchor_, cursor_), std::max(anchor_, cursor_),
                caret, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this), preeditCursor_);

@@ -16,7 +16,8 @@ namespace toolkit {
 // change and every blink of the cursor. It has the line edit's keys
 // (cursor keys, Home and End, with Shift to select; Backspace, Delete,
 // Ctrl+A, C, X, V and Z), selection by mouse, a read-only mode and an
-// accessible text, and the same names for them.
+// accessible text, and the same names for them; input methods' composed
+// text, drag and drop of text, and right-to-left text, as a line edit.
 class TEdit : public QWidget {
     Q_OBJECT
 
@@ -115,8 +116,10 @@ private:
     qsizetype CharacterToward(int arrow) const;
 
     // Input methods: the composed text goes when the cursor moves or the
-    // text changes otherwise, committed if the input method agrees.
+    // text changes otherwise, committed if the input method agrees, or
+    // dropped where it would no longer fit (undo, a new text).
     void CommitPreedit();
+    void DropPreedit();
     void ClearPreedit();
     // A mouse event on the composed text, which goes to the input method.
     bool SendMouseToInputMethod(QMouseEvent* event);

@@ -39,6 +39,7 @@ bool TEdit::ReleaseEndsDragWait(QMouseEvent* event) {
 
 void TEdit::StartDrag() {
     dragWait_.stop();
+    CommitPreedit();
     if (!hasSelectedText()) return;
     const qsizetype start = selectionStart();
     const QString dragged = selectedText();
@@ -78,6 +79,7 @@ void TEdit::dragLeaveEvent(QDragLeaveEvent*) { ShowDropCaret(-1); }
 
 void TEdit::dropEvent(QDropEvent* event) {
     ShowDropCaret(-1);
+    CommitPreedit();
     const QString dropped = event->mimeData()->text();
     if (readOnly_ || dropped.isNull()) {
         event->ignore();

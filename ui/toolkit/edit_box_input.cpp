@@ -41,6 +41,26 @@ bool TypesText(const QKeyEvent* event) {
            (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+bool IsModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 qsizetype TEdit::NextCharacter(qsizetype from) const {
@@ -180,6 +200,8 @@ bool TEdit::event(QEvent* event) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
+    // A key that the input method let through ends its composing.
+    if (!IsModifierKey(event->key())) CommitPreedit();
     if (!HandleKey(event)) {
         event->ignore();
         return;
@@ -249,8 +271,16 @@ void TEdit::ClearPreedit() {
 
 void TEdit::CommitPreedit() {
     if (preedit_.isEmpty()) return;
-    QGuiApplication::inputMethod()->commit();  // the input method sends what it composed
-    ClearPreedit();                            // or it is dropped, as a line edit drops it
+    // The input method sends what it composed, or it is dropped, as a
+    // line edit drops it; the input method serves the focused box alone.
+    if (hasFocus()) QGuiApplication::inputMethod()->commit();
+    ClearPreedit();
+}
+
+void TEdit::DropPreedit() {
+    if (preedit_.isEmpty()) return;
+    if (hasFocus()) QGuiApplication::inputMethod()->reset();
+    ClearPreedit();
 }
 
 bool TEdit::SendMouseToInputMethod(QMouseEvent* event) {
@@ -303,6 +333,7 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
     if (SendMouseToInputMethod(event)) return;
+    CommitPreedit();
     const qsizetype at = PositionAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         if (WaitForDrag(event)) return;
@@ -328,6 +359,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    CommitPreedit();
     if (event->button() != Qt::LeftButton || text_.isEmpty()) return;
     const qsizetype at = std::min(PositionAt(event->position().toPoint()), text_.size() - 1);
     const CharacterKind kind = KindOf(text_.at(at));
@@ -340,6 +372,7 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    CommitPreedit();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, auto action) {
