@@ -2,8 +2,9 @@
 # End to end: text dragged with the real mouse between the program's boxes
 # and a stock line edit of another program (line_edit_peer), in a private
 # X server. The read-only result box lends a copy, the input box gives its
-# text away and takes a dropped text where it is dropped, also within
-# itself as one undo step; the result box takes no drop.
+# text away (a copy with Ctrl held) and takes a dropped text where it is
+# dropped, also within itself as one undo step; the result box takes no
+# drop.
 # Usage: edit_box_drag_test.sh PROGRAM CLOSE-WINDOW-HELPER LINE-EDIT-PEER
 set -euo pipefail
 
@@ -104,15 +105,22 @@ keys ctrl+a
 drag 110 $peer_y $((result_left + 10)) "$middle"
 expect_box $((result_left + 60)) "$middle" 2.500E+4 "the result box after a drop"
 
-# Within the input box: the last three characters moved to its start,
+# Within the input box: the first three characters moved past its end,
 # taken back by one Ctrl+Z.
 click $((input_left + 100)) "$middle"
-keys End shift+Left shift+Left shift+Left
-text_end=$(( input_left + 62 ))
-drag $((text_end)) "$middle" $((input_left + 2)) "$middle"
-expect_box $((input_left + 100)) "$middle" 2.52.500E+4 "moved within the input box"
+keys Home shift+Right shift+Right shift+Right
+drag $((input_left + 8)) "$middle" $((input_left + 120)) "$middle"
+expect_box $((input_left + 100)) "$middle" 00E+42.52.5 "moved within the input box"
 keys End ctrl+z
 expect_box $((input_left + 100)) "$middle" 2.500E+42.5 "the move undone"
+# With Ctrl held, a copy.
+click $((input_left + 100)) "$middle"
+keys Home shift+Right shift+Right shift+Right
+xdotool keydown ctrl
+drag $((input_left + 8)) "$middle" $((input_left + 120)) "$middle"
+xdotool keyup ctrl
+expect_box $((input_left + 100)) "$middle" 2.500E+42.52.5 "copied within the input box"
+keys ctrl+z
 
 # Out of the input box into the line edit: moved; the peer's box takes it
 # at its end.
