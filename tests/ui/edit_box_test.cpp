@@ -548,8 +548,12 @@ private slots:
             << QStringList{"=12", "?3", "!3|0|0", "=4", "?5", "!5|0|0", "Ctrl+Z", "Ctrl+Shift+Z", "Left", "!6|0|0", "Ctrl+Z"};
         QTest::newRow("a commit over the selection, then keys") << QStringLiteral("100 m") << 5
             << QStringList{"Shift+Home", "?5", "!5|0|0", "=0", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z"};
+        QTest::newRow("a commit in place of the text before the cursor") << QStringLiteral("2.5 kg") << 3
+            << QStringList{"=e", "!E|-1|1", "=3", "Ctrl+Z", "Ctrl+Z"};
         QTest::newRow("Backspaces, then a commit") << QStringLiteral("123") << 3
             << QStringList{"Backspace", "Backspace", "!9|0|0", "=8", "Ctrl+Z", "Ctrl+Z"};
+        QTest::newRow("text the input method takes away, then keys") << QStringLiteral("12345") << 5
+            << QStringList{"!|-2|2", "=x", "Ctrl+Z", "Ctrl+Z"};
     }
 
     void inputMethodCommitsAreUndoneAsInALineEdit() {

@@ -248,6 +248,12 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     // A commit is typing: it runs on with the keys typed before it; a
     // replacement with nothing in its place is a removal.
     if (!commit.isEmpty() || length > 0) {
+        // Selected first, as a line edit does: undone, the text replaced
+        // comes back selected.
+        if (length > 0) {
+            anchor_ = start + length;
+            cursor_ = start;
+        }
         Replace(start, length, commit, commit.isEmpty() ? EditKind::Cut : EditKind::Typing);
     }
     after = std::clamp<qsizetype>(after, 0, text_.size());
