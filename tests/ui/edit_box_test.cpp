@@ -395,6 +395,15 @@ private slots:
             scroll + QStringList{"@press 30", "@move 10", "@paint", "@move -2", "@paint", "@move -2", "@paint", "@move -15",
                                  "@paint", "@move -15", "@paint", "@move -40", "@paint", "@move -40", "@paint",
                                  "@move -40", "@paint", "@move 20", "@paint", "@release 20"});
+        // Past the right edge, where both boxes scroll the cursor to the
+        // edge: the first character shown may be cut by the left edge.
+        const int right = edit_->width();
+        QStringList past{"@press " + QString::number(right - 30)};
+        for (const int beyond : {-10, 2, 2, 15, 15, 40, 40, 40, -20, 3, 7}) {
+            past << "@move " + QString::number(right + beyond) << "@paint";
+        }
+        row("a drag past the right edge scrolls as far as the mouse went past it", digits, 0,
+            past + QStringList{"@release " + QString::number(right - 20)});
     }
 
     void gesturesDoWhatTheyDoInALineEdit() {

@@ -300,12 +300,15 @@ void TEdit::KeepCursorInView() {
     view_.SetWidth(std::max(0, TextArea().width() - 1));
     // No empty room at the right while text is scrolled out at the left.
     qsizetype first = std::min(view_.First(), view_.FirstToEndAt(text_, text_.size()));
+    // The text stays where it is while the cursor is in view, as a line
+    // edit's stays: a first character cut by the left edge too.
+    const qreal cut = first == view_.First() && cursor_ > first ? view_.Cut() : 0;
     if (cursor_ < first) first = cursor_;
-    view_.Show(text_, first);
-    if (!view_.Shows(cursor_)) view_.Show(text_, view_.FirstToEndAt(text_, cursor_));
+    view_.Show(text_, first, cut);
+    if (!view_.Shows(cursor_)) view_.ShowToEndAt(text_, cursor_);
     if (!preedit_.isEmpty()) {
         const qreal x = view_.PreeditX(preeditCursor_);
-        if (x < 0 || x > view_.Width()) view_.Show(text_, view_.FirstToEndAt(text_, cursor_, preedit_.left(preeditCursor_)));
+        if (x < 0 || x > view_.Width()) view_.ShowToEndAt(text_, cursor_, preedit_.left(preeditCursor_));
     }
 }
 

@@ -57,7 +57,8 @@ void VisibleText::LayOut(QTextLayout& layout, const QString& part) const {
     layout.endLayout();
 }
 
-void VisibleText::Show(const QString& text, qsizetype first) {
+void VisibleText::Show(const QString& text, qsizetype first, qreal cut) {
+    cut_ = IsRightToLeft() ? 0 : std::max<qreal>(0, cut);
     first_ = StartOnCharacter(text, std::clamp<qsizetype>(first, 0, text.size()));
     const qsizetype end = EndOnCharacter(text, std::min(text.size(), first_ + Reach()));
     window_ = text.mid(first_, end - first_);
@@ -78,7 +79,29 @@ void VisibleText::Show(const QString& text, qsizetype first) {
     LayOut(layout_, window_);
     // Right to left, the part's start is at the box's right edge: one
     // pixel in, as a line edit aligns a text that fits.
-    shift_ = IsRightToLeft() ? width_ - 1 - qRound(layout_.lineAt(0).naturalTextWidth()) : 0;
+    shift_ = IsRightToLeft() ? width_ - 1 - qRound(layout_.lineAt(0).naturalTextWidth()) : -cut_;
+}
+
+void VisibleText::ShowToEndAt(const QString& text, qsizetype index, const QString& after) {
+    if (IsRightToLeft()) {
+        Show(text, FirstToEndAt(text, index, after));
+        return;
+    }
+    const qsizetype start = StartOnCharacter(text, std::max<qsizetype>(0, index - Reach()));
+    QTextLayout layout;
+    LayOut(layout, text.mid(start, index - start) + after);
+    const QTextLine line = layout.lineAt(0);
+    const int last = static_cast<int>(index - start);
+    // Whole pixels, as a line edit scrolls.
+    const qreal near = qRound(line.cursorToX(last + static_cast<int>(after.size()))) - width_;
+    if (near <= 0) {
+        Show(text, start);
+        return;
+    }
+    // The character the left edge cuts, shown from where the edge cuts it.
+    const int at = line.xToCursor(near, QTextLine::CursorOnCharacter);
+    const qsizetype first = StartOnCharacter(text, start + std::min(at, last));
+    Show(text, first, near - line.cursorToX(static_cast<int>(first - start)));
 }
 
 int VisibleText::InLayout(qsizetype index) const {

@@ -26,8 +26,14 @@ public:
     // not part of the text; `formats` start from the composed text's start.
     void SetPreedit(qsizetype position, const QString& preedit, const QList<QTextLayout::FormatRange>& formats);
 
-    // Lays out the text from `first` on, as far as the box reaches.
-    void Show(const QString& text, qsizetype first);
+    // Lays out the text from `first` on, as far as the box reaches, left
+    // to right with `cut` pixels of it beyond the box's left edge.
+    void Show(const QString& text, qsizetype first, qreal cut = 0);
+    // Lays out the text so that the cursor before `index` sits right at the
+    // box's far edge, as a line edit scrolls to it: left to right the first
+    // character shown may be cut by the left edge. `after` as in FirstToEndAt.
+    void ShowToEndAt(const QString& text, qsizetype index, const QString& after = QString());
+    qreal Cut() const { return cut_; }
     qsizetype First() const { return first_; }
     qsizetype End() const { return first_ + window_.size(); }
 
@@ -83,6 +89,7 @@ private:
     QString window_;
     QTextLayout layout_;
     qreal shift_ = 0;  // from the layout's left edge to the box's
+    qreal cut_ = 0;    // of the first character, beyond the left edge
     qsizetype preeditAt_ = -1;
     QString preedit_;
     QList<QTextLayout::FormatRange> preeditFormats_;
