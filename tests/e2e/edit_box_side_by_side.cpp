@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&window);
     auto* line = new QLineEdit(&window);
     line->setMaxLength(std::numeric_limits<int>::max());
+    line->setDragEnabled(true);  // as the box drags its selection
     auto* edit = new toolkit::TEdit(&window);
     layout->addWidget(line);
     layout->addWidget(edit);

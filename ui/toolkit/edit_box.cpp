@@ -17,6 +17,25 @@ namespace {
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 
+// A text's direction is that of its first letter; the search for it stops
+// here, a line edit's own length limit, so that a change far into a long
+// text costs nothing and one near its start little.
+constexpr qsizetype kDirectionReach = 32767;
+
+// Whether a text's first letter is a right-to-left one, as the text's own
+// test says, passing quickly over the digits, blanks and signs that make
+// up most of what the boxes hold: no letter lies below 'A', and before
+// the first character beyond ASCII no isolate can have opened.
+bool StartsRightToLeft(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'A') continue;
+        if (c >= 0x80) return text.mid(i).isRightToLeft();
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QWidget(parent) {
@@ -26,10 +45,12 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::IBeamCursor);
     setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    setAcceptDrops(true);
     view_.SetFont(font());
 }
 
 void TEdit::setText(const QString& text) {
+    DropPreedit();  // what an input method was composing no longer fits
     const bool hadSelection = hasSelectedText();
     history_.Clear();
     ApplyChange(0, text_.size(), text);
@@ -40,7 +61,10 @@ void TEdit::setText(const QString& text) {
     emit textChanged(text_);
 }
 
-void TEdit::clear() { Replace(0, text_.size(), QString()); }
+void TEdit::clear() {
+    DropPreedit();
+    Replace(0, text_.size(), QString());
+}
 
 void TEdit::insert(const QString& text) { ReplaceSelection(text); }
 
@@ -68,11 +92,13 @@ QString TEdit::selectedText() const {
 }
 
 void TEdit::setSelection(int start, int length) {
+    CommitPreedit();
     anchor_ = std::clamp<qsizetype>(start, 0, text_.size());
     MoveCursor(anchor_ + length, true);
 }
 
 void TEdit::selectAll() {
+    CommitPreedit();
     if (!text_.isEmpty()) history_.Separate();  // as a line edit, which selects from the start
     anchor_ = 0;
     MoveCursor(text_.size(), true);
@@ -104,6 +130,7 @@ void TEdit::PasteFrom(QClipboard::Mode mode) {
 }
 
 void TEdit::undo() {
+    DropPreedit();
     if (!isUndoAvailable()) return;
     const bool hadSelection = hasSelectedText();
     const TextChange& change = history_.Undo();
@@ -118,6 +145,7 @@ void TEdit::undo() {
 }
 
 void TEdit::redo() {
+    DropPreedit();
     if (!isRedoAvailable()) return;
     const bool hadSelection = hasSelectedText();
     const TextChange& change = history_.Redo();
@@ -139,10 +167,12 @@ void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserte
     RestartBlinking();
     update();
     ReportCursor(hadSelection);
+    updateMicroFocus();
     emit textChanged(text_);
 }
 
 void TEdit::ReplaceSelection(const QString& inserted, EditKind kind) {
+    CommitPreedit();
     const qsizetype start = std::min(anchor_, cursor_);
     Replace(start, std::max(anchor_, cursor_) - start, inserted, kind);
 }
@@ -168,9 +198,14 @@ void TEdit::ApplyChange(qsizetype position, qsizetype length, const QString& ins
     } else {
         text_.replace(position, length, inserted);
     }
+    if (position < kDirectionReach) {
+        const bool rightToLeft = StartsRightToLeft(QStringView(text_).left(kDirectionReach));
+        view_.SetDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
 }
 
 void TEdit::MoveCursor(qsizetype position, bool select) {
+    CommitPreedit();
     const bool hadSelection = hasSelectedText();
     position = std::clamp<qsizetype>(position, 0, text_.size());
     if (position != cursor_) history_.Separate();
@@ -180,6 +215,7 @@ void TEdit::MoveCursor(qsizetype position, bool select) {
     RestartBlinking();
     update();
     ReportCursor(select || hadSelection);
+    updateMicroFocus();
 }
 
 void TEdit::DeleteTo(qsizetype position) {
@@ -227,6 +263,10 @@ void TEdit::timerEvent(QTimerEvent* event) {
         tripleClick_.stop();
         return;
     }
+    if (event->timerId() == dragWait_.timerId()) {
+        StartDrag();  // held long enough in the selection, as a line edit does
+        return;
+    }
     if (event->timerId() != blink_.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -260,9 +300,16 @@ void TEdit::KeepCursorInView() {
     view_.SetWidth(std::max(0, TextArea().width() - 1));
     // No empty room at the right while text is scrolled out at the left.
     qsizetype first = std::min(view_.First(), view_.FirstToEndAt(text_, text_.size()));
+    // The text stays where it is while the cursor is in view, as a line
+    // edit's stays: a first character cut by the left edge too.
+    const qreal cut = first == view_.First() && cursor_ > first ? view_.Cut() : 0;
     if (cursor_ < first) first = cursor_;
-    view_.Show(text_, first);
-    if (!view_.Shows(cursor_)) view_.Show(text_, view_.FirstToEndAt(text_, cursor_));
+    view_.Show(text_, first, cut);
+    if (!view_.Shows(cursor_)) view_.ShowToEndAt(text_, cursor_);
+    if (!preedit_.isEmpty()) {
+        const qreal x = view_.PreeditX(preeditCursor_);
+        if (x < 0 || x > view_.Width()) view_.ShowToEndAt(text_, cursor_, preedit_.left(preeditCursor_));
+    }
 }
 
 void TEdit::ScrollTo(qsizetype index) {
@@ -272,10 +319,12 @@ void TEdit::ScrollTo(qsizetype index) {
     update();
 }
 
+qreal TEdit::CursorX() const { return preedit_.isEmpty() ? view_.X(cursor_) : view_.PreeditX(preeditCursor_); }
+
 QRect TEdit::CursorRect() const {
     const QRect area = TextArea();
     if (cursor_ < view_.First() || cursor_ > view_.End()) return QRect();
-    const int x = area.x() + qRound(view_.X(cursor_));
+    const int x = area.x() + qRound(CursorX());
     return QRect(x - 2, area.y(), 5, area.height());
 }
 
@@ -299,9 +348,12 @@ void TEdit::paintEvent(QPaintEvent*) {
     painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &option, this));
     // The option's palette is in the colour group of the window's state.
     painter.setPen(option.palette.color(QPalette::Text));
-    const bool cursorDrawn = hasFocus() && !readOnly_ && cursorShown_;
+    // An input method may hide the cursor in its composed text; a drag
+    // over the box shows where a drop would go.
+    const bool cursorDrawn = hasFocus() && !readOnly_ && cursorShown_ && (preedit_.isEmpty() || !preeditCursorHidden_);
+    const qsizetype caret = dropCaret_ >= 0 ? dropCaret_ : cursorDrawn ? cursor_ : -1;
     view_.Draw(painter, TextArea().topLeft(), option.palette, std::min(anchor_, cursor_), std::max(anchor_, cursor_),
-               cursorDrawn ? cursor_ : -1, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this));
+               caret, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this), preeditCursor_);
 }
 
 void TEdit::Relayout() {

@@ -18,7 +18,8 @@ namespace toolkit {
 // Ctrl+A, C, X, V and Z; on X11 Ctrl+K, Ctrl+U and Ctrl+Shift+Insert), its
 // undo steps, selection by mouse (a double click selects a word, a triple
 // click all), a read-only mode and an accessible text, and the same names
-// for them.
+// for them; input methods' composed text, drag and drop of text, and
+// right-to-left text, as a line edit.
 class TEdit : public QWidget {
     Q_OBJECT
 
@@ -50,6 +51,15 @@ public:
     void redo();
     bool isUndoAvailable() const { return !readOnly_ && history_.CanUndo(); }
     bool isRedoAvailable() const { return !readOnly_ && history_.CanRedo(); }
+
+    // As in a line edit: the cursor keys move through the text's order
+    // (logical, the default) or across the screen (visual).
+    Qt::CursorMoveStyle cursorMoveStyle() const { return moveStyle_; }
+    void setCursorMoveStyle(Qt::CursorMoveStyle style) { moveStyle_ = style; }
+    // The text's direction, from its first letter (left to right without one).
+    bool IsRightToLeft() const { return view_.IsRightToLeft(); }
+    // What an input method is composing, shown at the cursor, not yet text.
+    QString PreeditText() const { return preedit_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -83,6 +93,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Replaces `length` characters at `position` with `inserted`, with an
@@ -102,6 +116,26 @@ private:
     bool HandleKey(QKeyEvent* event);
     bool OverridesShortcut(QKeyEvent* event) const;
     void CopyTo(QClipboard::Mode mode) const;
+    // The cursor after a press of the arrow key toward `arrow` (+1 right,
+    // -1 left), in the text's direction and the move style.
+    qsizetype CharacterToward(int arrow) const;
+
+    // Input methods: the composed text goes when the cursor moves or the
+    // text changes otherwise, committed if the input method agrees, or
+    // dropped where it would no longer fit (undo, a new text).
+    void CommitPreedit();
+    void DropPreedit();
+    void ClearPreedit();
+    // A mouse event on the composed text, which goes to the input method.
+    bool SendMouseToInputMethod(QMouseEvent* event);
+    qreal CursorX() const;
+
+    // Drag and drop: a press in the selection waits for a drag.
+    bool WaitForDrag(QMouseEvent* event);
+    bool MoveStartsDrag(QMouseEvent* event);
+    bool ReleaseEndsDragWait(QMouseEvent* event);
+    void StartDrag();
+    void ShowDropCaret(qsizetype position);
 
     QStyleOptionFrame FrameOption() const;
     QRect TextArea() const;
@@ -123,6 +157,12 @@ private:
     QBasicTimer tripleClick_;  // runs for a double-click interval after a double click
     QPoint doubleClickedAt_;
     qsizetype reportedCursor_ = -1;  // where assistive technologies last heard the cursor was
+    Qt::CursorMoveStyle moveStyle_ = Qt::LogicalMoveStyle;
+    QString preedit_;
+    int preeditCursor_ = 0;  // in the composed text
+    bool preeditCursorHidden_ = false;
+    QBasicTimer dragWait_;
+    qsizetype dropCaret_ = -1;  // where a drop would go, while a drag is over the box
 };
 
 }  // namespace toolkit

@@ -42,6 +42,26 @@ bool TypesText(const QKeyEvent* event) {
            (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+bool IsModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 qsizetype TEdit::NextCharacter(qsizetype from) const {
@@ -59,6 +79,14 @@ qsizetype TEdit::PreviousCharacter(qsizetype from) const {
     finder.setPosition(from - start);
     const qsizetype previous = finder.toPreviousBoundary();
     return start + std::max<qsizetype>(0, previous);
+}
+
+qsizetype TEdit::CharacterToward(int arrow) const {
+    // As a line edit: moving logically, the right arrow goes forward in a
+    // left-to-right text and back in a right-to-left one; moving
+    // visually, it goes right whatever the order of the characters there.
+    if (moveStyle_ == Qt::VisualMoveStyle) return view_.VisualNeighbour(text_, cursor_, arrow > 0);
+    return (arrow > 0) != IsRightToLeft() ? NextCharacter(cursor_) : PreviousCharacter(cursor_);
 }
 
 qsizetype TEdit::NextWord(qsizetype from) const {
@@ -119,17 +147,18 @@ bool TEdit::HandleKey(QKeyEvent* event) {
     } else if (event == Key::SelectEndOfLine || event == Key::SelectEndOfBlock) {
         MoveCursor(end, true);
     } else if (event == Key::MoveToNextChar) {
-        MoveCursor(hasSelectedText() ? selectionEnd() : NextCharacter(cursor_), false);
+        MoveCursor(hasSelectedText() ? selectionEnd() : CharacterToward(+1), false);
     } else if (event == Key::MoveToPreviousChar) {
-        MoveCursor(hasSelectedText() ? selectionStart() : PreviousCharacter(cursor_), false);
+        MoveCursor(hasSelectedText() ? selectionStart() : CharacterToward(-1), false);
     } else if (event == Key::SelectNextChar) {
-        MoveCursor(NextCharacter(cursor_), true);
+        MoveCursor(CharacterToward(+1), true);
     } else if (event == Key::SelectPreviousChar) {
-        MoveCursor(PreviousCharacter(cursor_), true);
+        MoveCursor(CharacterToward(-1), true);
     } else if (event == Key::MoveToNextWord || event == Key::SelectNextWord) {
-        MoveCursor(NextWord(cursor_), event == Key::SelectNextWord);
+        // Ctrl with an arrow keeps to the text's order, in its direction.
+        MoveCursor(IsRightToLeft() ? PreviousWord(cursor_) : NextWord(cursor_), event == Key::SelectNextWord);
     } else if (event == Key::MoveToPreviousWord || event == Key::SelectPreviousWord) {
-        MoveCursor(PreviousWord(cursor_), event == Key::SelectPreviousWord);
+        MoveCursor(IsRightToLeft() ? NextWord(cursor_) : PreviousWord(cursor_), event == Key::SelectPreviousWord);
     } else if (event == Key::Delete) {
         if (!readOnly_) DeleteTo(NextCharacter(cursor_));
     } else if (event == Key::DeleteEndOfWord) {
@@ -184,6 +213,8 @@ bool TEdit::event(QEvent* event) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
+    // A key that the input method let through ends its composing.
+    if (!IsModifierKey(event->key())) CommitPreedit();
     if (!HandleKey(event)) {
         event->ignore();
         return;
@@ -197,17 +228,96 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
         event->ignore();
         return;
     }
-    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-        // A commit is typing: it runs on with the keys typed before it.
-        if (hasSelectedText()) {
-            ReplaceSelection(event->commitString(), EditKind::Typing);
-        } else {
-            const qsizetype start = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
-            Replace(start, std::min<qsizetype>(event->replacementLength(), text_.size() - start), event->commitString(),
-                    EditKind::Typing);
+    // As a line edit: an event brings the whole of the composed text
+    // anew, and input of any kind first takes the selection away.
+    const QString commit = event->commitString();
+    const bool input = !commit.isEmpty() || event->preeditString() != preedit_ || event->replacementLength() > 0;
+    ClearPreedit();
+    // Taken away, the selection runs on with the commit after it, one undo
+    // step, as a removed selection does with what is typed next.
+    if (input && hasSelectedText()) ReplaceSelection(QString(), EditKind::Cut);
+    // The replacement is counted from the cursor; the cursor ends after
+    // the committed text, or, without one, stays where the text it stood
+    // by went.
+    qsizetype after = cursor_;
+    if (event->replacementStart() <= 0) {
+        after += commit.size() - std::min(-event->replacementStart(), event->replacementLength());
+    }
+    const qsizetype start = std::clamp<qsizetype>(cursor_ + event->replacementStart(), 0, text_.size());
+    const qsizetype length = std::clamp<qsizetype>(event->replacementLength(), 0, text_.size() - start);
+    // A commit is typing: it runs on with the keys typed before it; a
+    // replacement with nothing in its place is a removal.
+    if (!commit.isEmpty() || length > 0) {
+        // Selected first, as a line edit does: undone, the text replaced
+        // comes back selected.
+        if (length > 0) {
+            anchor_ = start + length;
+            cursor_ = start;
+        }
+        Replace(start, length, commit, commit.isEmpty() ? EditKind::Cut : EditKind::Typing);
+    }
+    after = std::clamp<qsizetype>(after, 0, text_.size());
+    if (commit.isEmpty() && after != cursor_) cursor_ = anchor_ = after;
+
+    // A selection the input method sets or takes away is told.
+    bool selectionChanged = false;
+    preedit_ = event->preeditString();
+    preeditCursor_ = static_cast<int>(preedit_.size());
+    QList<QTextLayout::FormatRange> formats;
+    for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Selection) {
+            // A selection in the text itself, anchor first.
+            selectionChanged = selectionChanged || attribute.length != 0 || hasSelectedText();
+            cursor_ = std::clamp<qsizetype>(attribute.start + attribute.length, 0, text_.size());
+            anchor_ = attribute.length != 0 ? std::clamp<qsizetype>(attribute.start, 0, text_.size()) : cursor_;
+        } else if (attribute.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = std::clamp(attribute.start, 0, static_cast<int>(preedit_.size()));
+            preeditCursorHidden_ = attribute.length == 0;
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+            if (format.isValid()) formats.append({attribute.start, attribute.length, format});
         }
     }
+    view_.SetPreedit(cursor_, preedit_, formats);
+    KeepCursorInView();
+    RestartBlinking();
+    update();
+    ReportCursor(selectionChanged);
+    updateMicroFocus();
     event->accept();
+}
+
+void TEdit::ClearPreedit() {
+    if (preedit_.isEmpty()) return;
+    preedit_.clear();
+    preeditCursor_ = 0;
+    preeditCursorHidden_ = false;
+    view_.SetPreedit(-1, QString(), {});
+    KeepCursorInView();
+    update();
+}
+
+void TEdit::CommitPreedit() {
+    if (preedit_.isEmpty()) return;
+    // The input method sends what it composed, or it is dropped, as a
+    // line edit drops it; the input method serves the focused box alone.
+    if (hasFocus()) QGuiApplication::inputMethod()->commit();
+    ClearPreedit();
+}
+
+void TEdit::DropPreedit() {
+    if (preedit_.isEmpty()) return;
+    if (hasFocus()) QGuiApplication::inputMethod()->reset();
+    ClearPreedit();
+}
+
+bool TEdit::SendMouseToInputMethod(QMouseEvent* event) {
+    if (preedit_.isEmpty()) return false;
+    const int offset = view_.PreeditOffsetAt(event->position().x() - TextArea().x());
+    if (offset < 0) return false;
+    if (event->type() == QEvent::MouseButtonRelease) QGuiApplication::inputMethod()->invokeAction(QInputMethod::Click, offset);
+    event->accept();
+    return true;
 }
 
 QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
@@ -216,17 +326,30 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     const auto local = [&](qsizetype index) { return static_cast<int>(std::clamp(index - around, qsizetype{0}, kSurroundingText)); };
     switch (query) {
         case Qt::ImEnabled:
-            return !readOnly_;
+            return isEnabled() && !readOnly_;
+        case Qt::ImReadOnly:
+            return readOnly_;
         case Qt::ImCursorRectangle:
             return CursorRect();
+        case Qt::ImAnchorRectangle: {
+            if (!view_.Shows(anchor_) || !hasSelectedText()) return CursorRect();
+            const QRect area = TextArea();
+            return QRect(area.x() + qRound(view_.X(anchor_)) - 2, area.y(), 5, area.height());
+        }
         case Qt::ImFont:
             return font();
         case Qt::ImCursorPosition:
             return local(cursor_);
         case Qt::ImAnchorPosition:
             return local(anchor_);
+        case Qt::ImAbsolutePosition:
+            return static_cast<int>(cursor_);
         case Qt::ImSurroundingText:
             return text_.mid(around, kSurroundingText);
+        case Qt::ImTextBeforeCursor:
+            return text_.mid(around, cursor_ - around);
+        case Qt::ImTextAfterCursor:
+            return text_.mid(cursor_, kSurroundingText / 2);
         case Qt::ImCurrentSelection:
             return selectedText();
         case Qt::ImMaximumTextLength:
@@ -237,15 +360,22 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
+    if (SendMouseToInputMethod(event)) return;
+    CommitPreedit();
     const QPoint point = event->position().toPoint();
     const qsizetype at = PositionAt(point);
     if (event->button() == Qt::LeftButton) {
-        selectingByMouse_ = true;
         pressedAt_ = point;
-        // A third click soon after a double click, near it, selects all.
+        // A third click soon after a double click, near it, selects all;
+        // any other press in the selection waits for a drag, as in a line
+        // edit.
         if (tripleClick_.isActive() && (point - doubleClickedAt_).manhattanLength() < QApplication::startDragDistance()) {
+            selectingByMouse_ = true;
             selectAll();
+        } else if (WaitForDrag(event)) {
+            selectingByMouse_ = false;  // what follows drags the selection or leaves it
         } else {
+            selectingByMouse_ = true;
             MoveCursor(at, event->modifiers() & Qt::ShiftModifier);
         }
     } else if (event->button() == Qt::MiddleButton && !readOnly_ && QGuiApplication::clipboard()->supportsSelection()) {
@@ -256,6 +386,7 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (SendMouseToInputMethod(event) || MoveStartsDrag(event)) return;
     if (!selectingByMouse_ || !(event->buttons() & Qt::LeftButton)) return;
     const QPoint point = event->position().toPoint();
     // As a line edit: dragged well below where it was pressed, the mouse
@@ -271,12 +402,14 @@ void TEdit::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (SendMouseToInputMethod(event) || ReleaseEndsDragWait(event)) return;
     if (event->button() != Qt::LeftButton) return;
     selectingByMouse_ = false;
     if (QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    CommitPreedit();
     if (event->button() != Qt::LeftButton) return;
     SelectWordAt(PositionAt(event->position().toPoint()));
     // The button is still down: a drag from here extends the selection.
@@ -297,6 +430,7 @@ void TEdit::SelectWordAt(qsizetype position) {
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    CommitPreedit();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, auto action) {
