@@ -7,8 +7,8 @@ namespace {
 // Long enough for the longest name with every byte escaped, and the GUID.
 constexpr std::size_t kLongestAddress = 512;
 
-// The bytes that the D-Bus specification lets a value hold unescaped.
-// (libdbus also takes a bare backslash, which the specification does not.)
+// The bytes that D-Bus address syntax lets a value hold unescaped.
+// (libdbus also takes a bare backslash, which that syntax does not.)
 bool MayStandUnescaped(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
            c == '/' || c == '.' || c == '*';
