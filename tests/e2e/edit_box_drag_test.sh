@@ -133,10 +133,5 @@ keys End
 xdotool type --delay 40 x
 expect_box $((input_left + 100)) "$middle" x "the input box after its text was moved out"
 
-"$close_window" "$window"
-for _ in $(seq $((patience * 10))); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "the program still runs after its main window was closed"
+close_and_wait_end "$close_window" "$window"
 echo "1 passed, 0 failed"

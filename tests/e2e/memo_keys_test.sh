@@ -61,12 +61,6 @@ for _ in $(seq $((patience * 10))); do
   xdotool search --onlyvisible --name '^Quantivo$' | grep -qx "$help" || break
   sleep 0.1
 done
-"$close_window" "$window"
-for _ in $(seq $((patience * 10))); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "the program still runs after its main window was closed"
-wait $pid || fail "the program ended with status $?"
+close_and_wait_end --status "$close_window" "$window"
 trap - EXIT
 echo "1 passed, 0 failed"

@@ -41,13 +41,6 @@ for _ in $(seq $((patience * 10))); do
 done
 [ "$result" = "6.562E+0" ] || fail "expected 6.562E+0 in the result box, read '$result'"
 
-"$close_window" "$window"
-# Generous: a loaded machine may take a while to tear the program down.
-for _ in $(seq $((patience * 10))); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "the program still runs after its main window was closed"
-wait $pid || fail "the program ended with status $?"
+close_and_wait_end --status "$close_window" "$window"
 trap - EXIT
 echo "1 passed, 0 failed"

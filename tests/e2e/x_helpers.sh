@@ -30,3 +30,27 @@ wait_window() {
   found=$(timeout "$patience" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) || return 1
   [ -n "$found" ] && echo "$found"
 }
+
+# Closes window $2 through the helper program $1 (as its close button
+# would) and fails unless the program $pid then ends within $patience
+# seconds, generous since a loaded machine may take a while to tear it
+# down. With --status, it must also have ended with status 0.
+close_and_wait_end() {
+  local check_status=
+  if [ "$1" = --status ]; then
+    check_status=1
+    shift
+  fi
+  "$1" "$2"
+  for _ in $(seq $((patience * 10))); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 $pid 2>/dev/null && fail "the program still runs after its main window was closed"
+  if [ -n "$check_status" ]; then
+    local status=0
+    wait $pid || status=$?
+    [ $status -eq 0 ] || fail "the program ended with status $status"
+  fi
+  return 0
+}
