@@ -22,8 +22,6 @@ constexpr std::array<ModeOption, 5> kModeOptions = {{
     {"version", Mode::Version},
 }};
 
-std::string Quoted(std::string_view text) { return ShellQuoted(text); }
-
 class Parser {
 public:
     explicit Parser(const std::vector<std::string_view>& args) : args_(args) {}
@@ -64,9 +62,9 @@ private:
         const auto mode = std::find_if(kModeOptions.begin(), kModeOptions.end(),
                                        [&](const ModeOption& option) { return option.name == name; });
         if (mode == kModeOptions.end() && name != "json") {
-            Fail("unrecognized option " + Quoted(arg));
+            Fail("unrecognized option " + ShellQuoted(arg));
         } else if (value) {
-            Fail("option " + Quoted("--" + std::string(name)) + " doesn't allow an argument");
+            Fail("option " + ShellQuoted("--" + std::string(name)) + " doesn't allow an argument");
         } else if (mode == kModeOptions.end()) {
             result_.arguments.json = true;
         } else {
@@ -83,7 +81,7 @@ private:
             value = args_[next_++];
         }
         if (!IsUsableSeparator(*value)) {
-            Fail("invalid separator " + Quoted(*value) +
+            Fail("invalid separator " + ShellQuoted(*value) +
                  ": it must be one character other than a digit, sign, e, E or blank");
             return;
         }
@@ -94,7 +92,7 @@ private:
         Mode& current = result_.arguments.mode;
         if (IsInformational(current) && !IsInformational(mode)) return;
         if (current != Mode::Convert && current != mode && !IsInformational(mode)) {
-            Fail(Quoted(modeArg_) + " and " + Quoted(arg) + " cannot be combined");
+            Fail(ShellQuoted(modeArg_) + " and " + ShellQuoted(arg) + " cannot be combined");
             return;
         }
         current = mode;

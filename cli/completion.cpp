@@ -10,6 +10,7 @@
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
 #include "units/unit_aliases.h"
+#include "units/unit_names.h"
 
 namespace quantivo::cli {
 namespace {

@@ -21,6 +21,7 @@
 #include "cli/unit_lookup.h"
 #include "units/cell.h"
 #include "units/convert.h"
+#include "units/unit_names.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
 #include "cli/refusal_messages.h"
@@ -51,8 +52,6 @@ bool AsksForJson(const std::vector<std::string_view>& args) {
     return false;
 }
 
-std::string Quoted(std::string_view text) { return ShellQuoted(text); }
-
 // The operands a mode takes, or the message that says what is missing or
 // left over.
 std::string CheckOperandCount(const Arguments& arguments) {
@@ -66,11 +65,11 @@ std::string CheckOperandCount(const Arguments& arguments) {
                                                          : Range{0, 0, "no operand"};
     const std::vector<std::string_view>& operands = arguments.operands;
     if (operands.size() > range.most) {
-        return "extra operand " + Quoted(operands[range.most]) + " (expected " + range.expected + ")";
+        return "extra operand " + ShellQuoted(operands[range.most]) + " (expected " + range.expected + ")";
     }
     if (operands.size() >= range.least) return "";
     if (operands.empty()) return std::string("missing operand (expected ") + range.expected + ")";
-    return "missing operand after " + Quoted(operands.back()) + " (expected " + range.expected + ")";
+    return "missing operand after " + ShellQuoted(operands.back()) + " (expected " + range.expected + ")";
 }
 
 int ListCatalogue(const Arguments& arguments) {
@@ -81,7 +80,7 @@ int ListCatalogue(const Arguments& arguments) {
         if (!category) category = FindCategoryName(text);
         if (!category) return UsageError(UnknownCategory(text));
         if (!IsIndexIn(*category, kCategoryCount)) {
-            return UsageError("category index " + Quoted(text) + " is outside the catalogue (0 to 24)");
+            return UsageError("category index " + ShellQuoted(text) + " is outside the catalogue (0 to 24)");
         }
     }
     if (arguments.json) {
@@ -159,7 +158,7 @@ int ConvertOnce(const Selection& s, std::string_view number, bool json) {
     } else {
         // The number's own messages name it already.
         const bool namesNumber = answer.status == "BadNumber" || answer.status == "EmptyText";
-        std::fprintf(stderr, "quantivo-convert: %s%s\n", namesNumber ? "" : (Quoted(number) + ": ").c_str(),
+        std::fprintf(stderr, "quantivo-convert: %s%s\n", namesNumber ? "" : (ShellQuoted(number) + ": ").c_str(),
                      answer.text.c_str());
     }
     return answer.exitStatus;

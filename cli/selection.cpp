@@ -10,8 +10,6 @@
 namespace quantivo::cli {
 namespace {
 
-std::string Quoted(std::string_view text) { return ShellQuoted(text); }
-
 std::string CategoryName(int category) { return std::string(Categories()[static_cast<std::size_t>(category)].name); }
 
 // "Meter", or "1e-3 Meter" for a prefixed reading.
@@ -36,7 +34,7 @@ std::string Alternatives(std::span<const std::string> spellings) {
     std::string list;
     for (std::size_t i = 0; i < spellings.size(); ++i) {
         if (i > 0) list += i + 1 == spellings.size() ? " or " : ", ";
-        list += Quoted(spellings[i]);
+        list += ShellQuoted(spellings[i]);
     }
     return list;
 }
@@ -44,7 +42,7 @@ std::string Alternatives(std::span<const std::string> spellings) {
 // What to type instead of a name that reads as no unit: the spellings it
 // may have meant, or where the catalogue's names are listed.
 std::string UnknownUnit(std::string_view text, const UnitResolution& resolution, int category) {
-    std::string message = "unknown unit " + Quoted(text);
+    std::string message = "unknown unit " + ShellQuoted(text);
     if (!resolution.suggestions.empty()) return message + ": did you mean " + Alternatives(resolution.suggestions) + "?";
     if (category == kAnyCategory) return message + ": it is not in the catalogue (see quantivo-convert --list)";
     return message + ": " + CategoryName(category) + " has no unit of that name (see quantivo-convert --list " +
@@ -57,7 +55,7 @@ SelectionResult Failure(std::string message) { return {std::nullopt, std::move(m
 
 std::string UnknownCategory(std::string_view text) {
     const std::vector<std::string> suggestions = SuggestCategoryNames(text);
-    std::string message = "unknown category " + Quoted(text);
+    std::string message = "unknown category " + ShellQuoted(text);
     if (!suggestions.empty()) return message + ": did you mean " + Alternatives(suggestions) + "?";
     return message + " (see quantivo-convert --list)";
 }
@@ -72,7 +70,7 @@ struct IndexOrError {
 IndexOrError ReadCategory(std::string_view text) {
     if (const std::optional<int> index = ParseIndex(text)) {
         if (IsIndexIn(*index, kCategoryCount)) return {*index, ""};
-        return {0, "category index " + Quoted(text) + " is outside the catalogue (0 to 24)"};
+        return {0, "category index " + ShellQuoted(text) + " is outside the catalogue (0 to 24)"};
     }
     if (const std::optional<int> category = FindCategoryName(text)) return {*category, ""};
     return {0, UnknownCategory(text)};
@@ -87,13 +85,13 @@ UnitOrError ReadUnit(int category, std::string_view text) {
     const int count = Categories()[static_cast<std::size_t>(category)].UnitCount();
     if (const std::optional<int> index = ParseIndex(text)) {
         if (IsIndexIn(*index, count)) return {{category, *index}, ""};
-        return {{}, "unit index " + Quoted(text) + " is outside " + CategoryName(category) + " (0 to " +
+        return {{}, "unit index " + ShellQuoted(text) + " is outside " + CategoryName(category) + " (0 to " +
                         std::to_string(count - 1) + ")"};
     }
     const UnitResolution resolution = ResolveUnit(text, category, Suggest::Yes);
     if (!resolution.readings.empty()) return {resolution.readings.front(), ""};
     if (resolution.elsewhere.empty()) return {{}, UnknownUnit(text, resolution, category)};
-    return {{}, Quoted(text) + " is no unit of " + CategoryName(category) + "; it names " +
+    return {{}, ShellQuoted(text) + " is no unit of " + CategoryName(category) + "; it names " +
                     ListCandidates(resolution.elsewhere)};
 }
 
@@ -119,7 +117,7 @@ int OnlyCategory(const UnitResolution& resolution) {
 
 // Why a name given without a category can be no unit, or "".
 std::string CheckNamedAlone(std::string_view text, const UnitResolution& resolution, std::string_view otherText) {
-    if (ParseIndex(text)) return Quoted(text) + " is a unit index, which needs a CATEGORY before it";
+    if (ParseIndex(text)) return ShellQuoted(text) + " is a unit index, which needs a CATEGORY before it";
     if (!resolution.readings.empty()) return "";
     // Where the other operand is a unit of one category, look there.
     const int category = ParseIndex(otherText) ? kAnyCategory : OnlyCategory(ResolveUnit(otherText));
@@ -166,12 +164,12 @@ SelectionResult Inferred(std::string_view fromText, std::string_view toText) {
     Shared shared = ShareCategory(CatalogueReadings(from.readings), CatalogueReadings(to.readings));
     if (shared.count == 0) shared = ShareCategory(from.readings, to.readings);
     if (shared.count == 0) {
-        return Failure(Quoted(fromText) + " and " + Quoted(toText) + " share no category: " + Quoted(fromText) +
-                       " names " + ListCandidates(from.readings) + "; " + Quoted(toText) + " names " +
+        return Failure(ShellQuoted(fromText) + " and " + ShellQuoted(toText) + " share no category: " + ShellQuoted(fromText) +
+                       " names " + ListCandidates(from.readings) + "; " + ShellQuoted(toText) + " names " +
                        ListCandidates(to.readings));
     }
     if (shared.count > 1) {
-        return Failure(Quoted(fromText) + " and " + Quoted(toText) + " are units of several categories (" +
+        return Failure(ShellQuoted(fromText) + " and " + ShellQuoted(toText) + " are units of several categories (" +
                        shared.names + "): give the category first");
     }
     return {shared.found, ""};

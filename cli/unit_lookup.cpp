@@ -23,15 +23,6 @@ std::optional<int> ParseIndex(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::optional<int> FindCategoryName(std::string_view name) { return quantivo::FindCategoryName(name); }
-
-std::optional<int> FindUnitName(int category, std::string_view name) {
-    for (const UnitReading& reading : ResolveUnit(name, category).readings) {
-        if (!reading.derived) return reading.unit;
-    }
-    return std::nullopt;
-}
-
 UnitMatches FindUnitsNamed(std::string_view name) {
     UnitMatches matches;
     for (const UnitReading& reading : ResolveUnit(name).readings) {

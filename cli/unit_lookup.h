@@ -13,14 +13,6 @@ namespace quantivo::cli {
 // list can select.
 std::optional<int> ParseIndex(std::string_view text);
 
-// The category that `name` names (see units/unit_names.h).
-std::optional<int> FindCategoryName(std::string_view name);
-
-// The unit of `category` (an index in the catalogue) that `name` names by
-// the catalogue's texts and aliases alone: its From or To text or an alias
-// name, ignoring ASCII case, or one of its symbols exactly.
-std::optional<int> FindUnitName(int category, std::string_view name);
-
 struct UnitRef {
     int category;
     int unit;

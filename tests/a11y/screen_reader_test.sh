@@ -7,16 +7,9 @@
 set -euo pipefail
 
 . "$(dirname "$0")/../e2e/x_helpers.sh"
-# The runtime folder is ours before the session bus starts, so that the
-# accessibility bus it starts has its socket there, not in a folder that
-# other tests running at the same time share.
 if [ -z "${QUANTIVO_IN_X_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  trap 'rm -rf "$runtime"' EXIT
-  status=0
-  XDG_RUNTIME_DIR=$runtime QUANTIVO_IN_X_SESSION=1 "$x_helpers_dir/x_session.sh" dbus-run-session -- "$0" "$@" ||
-    status=$?
-  exit $status
+  export QUANTIVO_IN_X_SESSION=1
+  run_in_private_runtime "$x_helpers_dir/x_session.sh" dbus-run-session -- "$0" "$@"
 fi
 
 export QT_QPA_PLATFORM=xcb

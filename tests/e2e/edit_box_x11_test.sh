@@ -12,12 +12,8 @@ set -euo pipefail
 
 . "$(dirname "$0")/x_helpers.sh"
 if [ -z "${QUANTIVO_IN_X_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  trap 'rm -rf "$runtime"' EXIT
-  status=0
-  XDG_RUNTIME_DIR=$runtime QUANTIVO_IN_X_SESSION=1 "$x_helpers_dir/x_session.sh" --wm dbus-run-session -- "$0" "$@" ||
-    status=$?
-  exit $status
+  export QUANTIVO_IN_X_SESSION=1
+  run_in_private_runtime "$x_helpers_dir/x_session.sh" --wm dbus-run-session -- "$0" "$@"
 fi
 
 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||

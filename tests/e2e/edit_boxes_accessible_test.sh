@@ -4,18 +4,11 @@
 # read by pyatspi after typing and after a paste of a million characters.
 # Usage: edit_boxes_accessible_test.sh PROGRAM CLOSE-WINDOW-HELPER
 set -euo pipefail
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/x_helpers.sh"
 
-# The runtime folder is ours before the session bus starts, so that the
-# accessibility bus it starts has its socket there, not in a folder that
-# other tests running at the same time share.
 if [ -z "${QUANTIVO_E2E_INSIDE:-}" ]; then
-  export QUANTIVO_E2E_INSIDE=1 XDG_RUNTIME_DIR
-  XDG_RUNTIME_DIR=$(mktemp -d)
-  status=0
-  dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" || status=$?
-  rm -rf "$XDG_RUNTIME_DIR"
-  exit $status
+  export QUANTIVO_E2E_INSIDE=1
+  run_in_private_runtime dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
 program=$1

@@ -13,6 +13,19 @@ run_in_x_session() {
   exec "$x_helpers_dir/x_session.sh" "$@"
 }
 
+# Runs the command given with a runtime folder of its own, made before the
+# command starts (so that the accessibility bus a session bus starts has its
+# socket there, not in a folder that tests running side by side share),
+# removes the folder, and ends with the command's status.
+run_in_private_runtime() {
+  local status=0
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  "$@" || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit $status
+}
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts the program (the command given) in the background as $pid, ended

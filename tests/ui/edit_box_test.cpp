@@ -182,6 +182,18 @@ class EditBoxTest : public QObject {
     Q_OBJECT
 
 private:
+    // The columns of a table of key steps on a box holding `text`, its
+    // cursor at `cursor`, and one row of it.
+    static void AddKeyStepColumns() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("steps");
+    }
+    static void KeyStepRow(const char* name, const QString& text, int cursor, bool readOnly, const QStringList& steps) {
+        QTest::newRow(name) << text << cursor << readOnly << steps;
+    }
+
     QWidget window_;
     QLineEdit* line_ = nullptr;
     toolkit::TEdit* edit_ = nullptr;
@@ -262,13 +274,8 @@ private slots:
     }
 
     void keysDoWhatTheyDoInALineEdit_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("cursor");
-        QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<QStringList>("steps");
-        const auto row = [](const char* name, const QString& text, int cursor, bool readOnly, const QStringList& steps) {
-            QTest::newRow(name) << text << cursor << readOnly << steps;
-        };
+        AddKeyStepColumns();
+        const auto row = KeyStepRow;
         row("typing", QString(), 0, false, {"=2.5e3", "= -x"});
         row("cursor keys and typing", "12345", 0, false, {"Right", "Right", "=x", "End", "=y", "Home", "=z", "Left", "=w"});
         row("Shift selects, typing replaces", "hello world", 0, false,
@@ -331,13 +338,8 @@ private slots:
 
     // Keys that a line edit has on X11 alone; the suite runs on X11 too.
     void x11KeysDoWhatTheyDoInALineEdit_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("cursor");
-        QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<QStringList>("steps");
-        const auto row = [](const char* name, const QString& text, int cursor, bool readOnly, const QStringList& steps) {
-            QTest::newRow(name) << text << cursor << readOnly << steps;
-        };
+        AddKeyStepColumns();
+        const auto row = KeyStepRow;
         row("Ctrl+K cuts to the end", "12.5 m", 2, false, {"Ctrl+K", "Home", "Ctrl+V", "Ctrl+Z", "Ctrl+Z", "End", "Ctrl+K"});
         row("Ctrl+K from a selection's start", "abcdef", 4, false,
             {"Shift+Left", "Shift+Left", "Ctrl+K", "Backspace", "Ctrl+Z", "Ctrl+Shift+Z"});

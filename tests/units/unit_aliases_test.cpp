@@ -6,13 +6,24 @@
 #include <map>
 #include <string>
 
-#include "cli/unit_lookup.h"
+#include <optional>
+
 #include "units/catalogue.h"
 #include "units/unit_aliases.h"
+#include "units/unit_names.h"
 
 namespace {
 
 using namespace quantivo;
+
+// The catalogue's unit of `category` that `name` names, prefixes and
+// decimal units aside.
+std::optional<int> CatalogueUnitNamed(int category, std::string_view name) {
+    for (const UnitReading& reading : ResolveUnit(name, category).readings) {
+        if (!reading.derived) return reading.unit;
+    }
+    return std::nullopt;
+}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -36,12 +47,12 @@ TEST(UnitAliasesTest, EveryNameOfAUnitFindsThatUnitAndNoOther) {
             const auto expectFinds = [&](std::string_view name, bool anyCase) {
                 EXPECT_FALSE(name.empty() || name.front() == ' ' || name.back() == ' ')
                     << category.name << " " << u << ": [" << name << "]";
-                EXPECT_EQ(cli::FindUnitName(c, name), u) << category.name << ": " << name;
+                EXPECT_EQ(CatalogueUnitNamed(c, name), u) << category.name << ": " << name;
                 // Names are found whatever the case of their ASCII letters; symbols keep theirs.
                 std::string upper(name);
                 for (char& ch : upper) ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
                 if (anyCase) {
-                    EXPECT_EQ(cli::FindUnitName(c, upper), u) << category.name << ": " << upper;
+                    EXPECT_EQ(CatalogueUnitNamed(c, upper), u) << category.name << ": " << upper;
                 }
             };
             expectFinds(category.fromTexts[static_cast<std::size_t>(u)], true);
@@ -64,7 +75,7 @@ TEST(UnitAliasesTest, CategoryNamesAreUniqueAcrossCategories) {
     for (int c = 0; c < kCategoryCount; ++c) {
         const auto at = static_cast<std::size_t>(c);
         const auto check = [&](std::string_view name) {
-            EXPECT_EQ(cli::FindCategoryName(name), c) << name;
+            EXPECT_EQ(FindCategoryName(name), c) << name;
             EXPECT_TRUE(owner.emplace(Lower(name), c).second) << name;
         };
         check(Categories()[at].name);
