@@ -290,7 +290,7 @@ QStyleOptionFrame TEdit::FrameOption() const {
 QRect TEdit::TextArea() const {
     const QStyleOptionFrame option = FrameOption();
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const int height = fontMetrics().height();
+    const int height = view_.Height();
     return QRect(contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
                  contents.width() - 2 * kHorizontalMargin, height);
 }
@@ -322,10 +322,14 @@ void TEdit::ScrollTo(qsizetype index) {
 qreal TEdit::CursorX() const { return preedit_.isEmpty() ? view_.X(cursor_) : view_.PreeditX(preeditCursor_); }
 
 QRect TEdit::CursorRect() const {
-    const QRect area = TextArea();
     if (cursor_ < view_.First() || cursor_ > view_.End()) return QRect();
-    const int x = area.x() + qRound(CursorX());
-    return QRect(x - 2, area.y(), 5, area.height());
+    return CursorRectAt(CursorX());
+}
+
+QRect TEdit::CursorRectAt(qreal x) const {
+    // As a line edit's: the laid-out line's height, from its top.
+    const QRect area = TextArea();
+    return QRect(area.x() + qRound(x) - 2, area.y() + view_.LineTop(), 5, view_.LineHeight() + 1);
 }
 
 QRect TEdit::CharacterRect(qsizetype index) const {
