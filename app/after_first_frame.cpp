@@ -1,4 +1,4 @@
-#include "ui/toolkit/after_first_frame.h"
+#include "app/after_first_frame.h"
 
 #include <QEvent>
 #include <QTimer>

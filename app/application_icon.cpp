@@ -1,4 +1,4 @@
-#include "ui/toolkit/application_icon.h"
+#include "app/application_icon.h"
 
 #include <QIconEngine>
 #include <QImage>
@@ -16,7 +16,7 @@ struct PackedPicture {
     std::size_t size;
 };
 
-#include "ui/icon/icon_pictures.inc"
+#include "app/icon/icon_pictures.inc"
 
 QImage Unpack(const PackedPicture& packed) {
     const QByteArray pixels = qUncompress(packed.bytes, static_cast<qsizetype>(packed.size));

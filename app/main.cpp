@@ -6,16 +6,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/accessibility_bridge_connection.h"
-#include "app/accessibility_bus_probe.h"
+#include "desktop/accessibility_bus/bridge_connection.h"
+#include "desktop/accessibility_bus/probe.h"
 #include "app/platform_choice.h"
-#include "app/session_bus.h"
+#include "desktop/accessibility_bus/bus_plan.h"
 #include "number/decimal_separator.h"
-#include "ui/Unit1.h"
-#include "ui/program_windows.h"
-#include "ui/toolkit/after_first_frame.h"
-#include "ui/toolkit/application_icon.h"
-#include "ui/toolkit/style.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/program_windows.h"
+#include "app/after_first_frame.h"
+#include "app/application_icon.h"
+#include "ui/controls/style.h"
 
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))

@@ -16,9 +16,9 @@
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
 #include "number/decimal_separator.h"
-#include "ui/Unit1.h"
-#include "ui/program_windows.h"
-#include "ui/toolkit/style.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/program_windows.h"
+#include "ui/controls/style.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "testing/child_processes.h"
-#include "ui/toolkit/x_atoms.h"
+#include "desktop/x11/atoms.h"
 
 extern char** environ;
 

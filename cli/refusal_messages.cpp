@@ -1,6 +1,6 @@
 #include "cli/refusal_messages.h"
 
-#include "cli/shell_quote.h"
+#include "cli/text/shell_quote.h"
 #include "number/number_text.h"
 
 namespace quantivo::cli {

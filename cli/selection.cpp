@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "cli/shell_quote.h"
+#include "cli/text/shell_quote.h"
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 
 namespace quantivo::cli {
 namespace {

@@ -23,7 +23,7 @@ struct SelectionResult {
 };
 
 // Reads `[CATEGORY] FROM TO` (two or three operands). Each is an index or
-// a name (see units/unit_names.h); indices outside the catalogue are
+// a name (see units/names/resolution.h); indices outside the catalogue are
 // refused. Without a category, FROM and TO must be names, and the category
 // is the one they share, by the catalogue's names alone where these give
 // one, else with prefixes and decimal units; none or several shared is an

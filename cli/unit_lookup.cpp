@@ -3,7 +3,7 @@
 #include <charconv>
 #include <climits>
 
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 
 namespace quantivo::cli {
 

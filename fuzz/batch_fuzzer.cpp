@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch.h"
-#include "cli/string_stream.h"
+#include "cli/batch/batch.h"
+#include "cli/io/string_stream.h"
 #include "number/decimal_separator.h"
 #include "fuzz/fuzz_separator.h"
 

@@ -9,7 +9,7 @@
 #include "number/errors.h"
 #include "units/catalogue.h"
 #include "units/convert.h"
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A category byte (beyond the catalogue: any), then the unit's text.

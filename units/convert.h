@@ -55,7 +55,7 @@ ConvertedText ConvertTextInto(int category, int from, int to, std::string_view t
                               PendingFlags flags);
 
 // The decimal shifts of a pair of units as typed with SI prefixes or as
-// decimal units (see units/unit_names.h), exact by construction:
+// decimal units (see units/names/resolution.h), exact by construction:
 // - `from` moves the typed number's decimal point, as a text operation
 //   before the number rules read it: the text's exponent grows by `from`,
 //   and the value is what the number rules give for that exponent (the

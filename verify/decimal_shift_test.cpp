@@ -15,7 +15,7 @@
 #include "number/errors.h"
 #include "units/catalogue.h"
 #include "units/convert.h"
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 #include "verify/convert_model.h"
 
 namespace quantivo::verify {

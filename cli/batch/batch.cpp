@@ -1,4 +1,4 @@
-#include "cli/batch.h"
+#include "cli/batch/batch.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <new>
 #include <span>
 
-#include "cli/batch_names.h"
+#include "cli/batch/batch_names.h"
 #include "cli/unit_lookup.h"
 #include "units/convert.h"
 #include "number/kernels/fpu_scope.h"

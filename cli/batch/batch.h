@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/byte_stream.h"
+#include "cli/io/byte_stream.h"
 
 namespace quantivo::cli {
 

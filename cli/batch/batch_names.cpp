@@ -1,13 +1,13 @@
-#include "cli/batch_names.h"
+#include "cli/batch/batch_names.h"
 
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
-#include "cli/shell_quote.h"
+#include "cli/text/shell_quote.h"
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 
 namespace quantivo::cli {
 namespace {

@@ -9,7 +9,7 @@ namespace quantivo::cli {
 
 // A batch line's index field given as a name instead: field 0 a category,
 // fields 1 and 2 units of the category that `indices[0]` already holds
-// (see units/unit_names.h), with their decimal shifts. Sets
+// (see units/names/resolution.h), with their decimal shifts. Sets
 // `indices[field]` and `shifts[field]`; false when the text names nothing
 // there.
 bool ReadNamedField(std::size_t field, std::string_view text, std::array<int, 3>& indices, std::array<int, 3>& shifts);

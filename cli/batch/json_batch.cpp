@@ -1,4 +1,4 @@
-#include "cli/json_batch.h"
+#include "cli/batch/json_batch.h"
 
 #include <algorithm>
 #include <cerrno>

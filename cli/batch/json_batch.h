@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "cli/byte_stream.h"
-#include "cli/json_escape.h"
+#include "cli/io/byte_stream.h"
+#include "cli/text/json_escape.h"
 
 namespace quantivo::cli {
 

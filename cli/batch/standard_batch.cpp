@@ -1,4 +1,4 @@
-#include "cli/standard_batch.h"
+#include "cli/batch/standard_batch.h"
 
 #include <unistd.h>
 
@@ -7,11 +7,11 @@
 #include <memory>
 #include <new>
 
-#include "cli/batch.h"
+#include "cli/batch/batch.h"
 #include "cli/exit_status.h"
-#include "cli/fd_stream.h"
-#include "cli/json_batch.h"
-#include "cli/standard_output.h"
+#include "cli/io/fd_stream.h"
+#include "cli/batch/json_batch.h"
+#include "cli/io/standard_output.h"
 
 namespace quantivo::cli {
 

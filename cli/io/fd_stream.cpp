@@ -1,4 +1,4 @@
-#include "cli/fd_stream.h"
+#include "cli/io/fd_stream.h"
 
 #include <poll.h>
 #include <string.h>
@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "cli/line_end_signals.h"
+#include "cli/io/line_end_signals.h"
 
 namespace quantivo::cli {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <sys/uio.h>
 
-#include "cli/byte_stream.h"
+#include "cli/io/byte_stream.h"
 
 namespace quantivo::cli {
 

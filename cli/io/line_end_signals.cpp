@@ -1,4 +1,4 @@
-#include "cli/line_end_signals.h"
+#include "cli/io/line_end_signals.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "cli/out_of_memory.h"
+#include "cli/io/out_of_memory.h"
 
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "cli/fd_stream.h"
+#include "cli/io/fd_stream.h"
 
 // The one-shot answers on standard output, written at once as whole lines
 // through the sink that the batch writes through too. A write that fails,

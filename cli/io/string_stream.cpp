@@ -1,4 +1,4 @@
-#include "cli/string_stream.h"
+#include "cli/io/string_stream.h"
 
 #include <algorithm>
 #include <cerrno>

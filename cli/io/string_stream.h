@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/byte_stream.h"
+#include "cli/io/byte_stream.h"
 
 namespace quantivo::cli {
 

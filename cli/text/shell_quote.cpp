@@ -1,4 +1,4 @@
-#include "cli/shell_quote.h"
+#include "cli/text/shell_quote.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "app/accessibility_bus_address.h"
+#include "desktop/accessibility_bus/address.h"
 
 namespace quantivo {
 

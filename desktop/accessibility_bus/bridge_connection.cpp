@@ -1,4 +1,4 @@
-#include "app/accessibility_bridge_connection.h"
+#include "desktop/accessibility_bus/bridge_connection.h"
 
 #include <signal.h>
 #include <sys/socket.h>

@@ -1,4 +1,4 @@
-#include "app/session_bus.h"
+#include "desktop/accessibility_bus/bus_plan.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/accessibility_bus_address.h"
-#include "app/accessibility_bus_probe.h"
-#include "app/display_accessibility_bus.h"
+#include "desktop/accessibility_bus/address.h"
+#include "desktop/accessibility_bus/probe.h"
+#include "desktop/x11/display_accessibility_bus.h"
 
 namespace quantivo {
 

@@ -1,4 +1,4 @@
-#include "app/accessibility_bus_probe.h"
+#include "desktop/accessibility_bus/probe.h"
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "app/accessibility_bus_address.h"
+#include "desktop/accessibility_bus/address.h"
 
 namespace quantivo {
 

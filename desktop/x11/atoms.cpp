@@ -1,4 +1,4 @@
-#include "ui/toolkit/x_atoms.h"
+#include "desktop/x11/atoms.h"
 
 #include <cstdlib>
 #include <cstring>

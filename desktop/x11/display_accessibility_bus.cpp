@@ -1,4 +1,4 @@
-#include "app/display_accessibility_bus.h"
+#include "desktop/x11/display_accessibility_bus.h"
 
 #include <xcb/xcb.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "ui/toolkit/x_atoms.h"
+#include "desktop/x11/atoms.h"
 
 namespace quantivo {
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/frame_extents.h"
+#include "desktop/x11/frame_extents.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "ui/toolkit/x_atoms.h"
+#include "desktop/x11/atoms.h"
 
 namespace toolkit {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/run_program.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 

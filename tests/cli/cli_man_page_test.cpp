@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/run_program.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 

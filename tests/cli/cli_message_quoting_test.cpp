@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/run_program.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 

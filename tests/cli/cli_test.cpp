@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "units/messages.h"
-#include "tests/run_program.h"
+#include "tests/cli/run_program.h"
 #include "tests/test_locales.h"
 
 namespace {

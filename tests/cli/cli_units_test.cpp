@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/run_program.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <iostream>
 #include <string>
 
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/style.h"
+#include "ui/edit_box/edit_box.h"
+#include "ui/controls/style.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "number/decimal_separator.h"
-#include "ui/program_windows.h"
-#include "ui/toolkit/style.h"
+#include "ui/windows/program_windows.h"
+#include "ui/controls/style.h"
 
 // Waits until `window` is the application's active window. QWidget's own
 // isActiveWindow() (and so QTest::qWaitForWindowActive) also answers true

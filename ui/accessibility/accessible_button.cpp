@@ -1,6 +1,6 @@
-#include "ui/toolkit/accessible_button.h"
+#include "ui/accessibility/accessible_button.h"
 
-#include "ui/toolkit/controls.h"
+#include "ui/controls/controls.h"
 
 namespace toolkit {
 namespace {

@@ -1,7 +1,7 @@
-#include "ui/toolkit/accessible_containers.h"
+#include "ui/accessibility/accessible_containers.h"
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "ui/controls/controls.h"
+#include "ui/controls/form.h"
 
 namespace toolkit {
 

@@ -1,13 +1,13 @@
-#include "ui/toolkit/accessible_interfaces.h"
+#include "ui/accessibility/accessible_interfaces.h"
 
 #include <QAccessible>
 
-#include "ui/toolkit/accessible_button.h"
-#include "ui/toolkit/accessible_containers.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/edit_box_accessible.h"
-#include "ui/toolkit/form.h"
+#include "ui/accessibility/accessible_button.h"
+#include "ui/accessibility/accessible_containers.h"
+#include "ui/controls/controls.h"
+#include "ui/edit_box/edit_box.h"
+#include "ui/accessibility/edit_box_accessible.h"
+#include "ui/controls/form.h"
 
 namespace toolkit {
 namespace {

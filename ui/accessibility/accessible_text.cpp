@@ -1,6 +1,6 @@
-#include "ui/toolkit/accessible_text.h"
+#include "ui/accessibility/accessible_text.h"
 
-#include "ui/toolkit/text_boundaries.h"
+#include "ui/accessibility/text_boundaries.h"
 
 namespace toolkit {
 namespace {

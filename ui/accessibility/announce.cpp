@@ -1,4 +1,4 @@
-#include "ui/toolkit/announce.h"
+#include "ui/accessibility/announce.h"
 
 #include <QAccessible>
 #include <QDBusConnection>

@@ -1,12 +1,12 @@
-#include "ui/toolkit/edit_box_accessible.h"
+#include "ui/accessibility/edit_box_accessible.h"
 
 #include <QAccessibleWidget>
 #include <algorithm>
 #include <optional>
 
-#include "ui/toolkit/accessible_text.h"
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/text_boundaries.h"
+#include "ui/accessibility/accessible_text.h"
+#include "ui/edit_box/edit_box.h"
+#include "ui/accessibility/text_boundaries.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/text_boundaries.h"
+#include "ui/accessibility/text_boundaries.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/toolkit/active_window_restorer.h"
+#include "ui/controls/active_window_restorer.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
-#include "ui/toolkit/centre_on_screen.h"
+#include "ui/controls/centre_on_screen.h"
 
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
-#include "ui/toolkit/frame_extents.h"
+#include "desktop/x11/frame_extents.h"
 
 namespace toolkit {
 

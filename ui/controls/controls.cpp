@@ -1,4 +1,4 @@
-#include "ui/toolkit/controls.h"
+#include "ui/controls/controls.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "units/text_list.h"
-#include "ui/toolkit/fixed_row_height.h"
+#include "ui/controls/fixed_row_height.h"
 
 namespace toolkit {
 

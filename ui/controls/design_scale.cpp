@@ -1,4 +1,4 @@
-#include "ui/toolkit/design_scale.h"
+#include "ui/controls/design_scale.h"
 
 #include <QScreen>
 #include <QWidget>

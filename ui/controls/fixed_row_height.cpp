@@ -1,4 +1,4 @@
-#include "ui/toolkit/fixed_row_height.h"
+#include "ui/controls/fixed_row_height.h"
 
 namespace toolkit {
 

@@ -1,11 +1,11 @@
-#include "ui/toolkit/form.h"
+#include "ui/controls/form.h"
 
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "ui/toolkit/accessible_interfaces.h"
-#include "ui/toolkit/active_window_restorer.h"
-#include "ui/toolkit/centre_on_screen.h"
+#include "ui/accessibility/accessible_interfaces.h"
+#include "ui/controls/active_window_restorer.h"
+#include "ui/controls/centre_on_screen.h"
 
 namespace toolkit {
 namespace {

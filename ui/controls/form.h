@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
-#include "ui/toolkit/design_scale.h"
+#include "ui/controls/design_scale.h"
 
 namespace toolkit {
 

@@ -1,13 +1,13 @@
-#include "ui/toolkit/message_boxes.h"
+#include "ui/controls/message_boxes.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QShowEvent>
 
-#include "ui/toolkit/active_window_restorer.h"
-#include "ui/toolkit/centre_on_screen.h"
-#include "ui/toolkit/guarded.h"
+#include "ui/controls/active_window_restorer.h"
+#include "ui/controls/centre_on_screen.h"
+#include "ui/controls/guarded.h"
 
 namespace toolkit {
 namespace {

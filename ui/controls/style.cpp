@@ -1,4 +1,4 @@
-#include "ui/toolkit/style.h"
+#include "ui/controls/style.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/widest_text.h"
+#include "ui/controls/widest_text.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "ui/toolkit/edit_box.h"
+#include "ui/edit_box/edit_box.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QStyleHints>
 #include <algorithm>
 
-#include "ui/toolkit/accessible_interfaces.h"
+#include "ui/accessibility/accessible_interfaces.h"
 
 namespace toolkit {
 

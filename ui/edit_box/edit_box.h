@@ -5,8 +5,8 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
-#include "ui/toolkit/edit_history.h"
-#include "ui/toolkit/visible_text.h"
+#include "ui/edit_box/edit_history.h"
+#include "ui/edit_box/visible_text.h"
 
 namespace toolkit {
 

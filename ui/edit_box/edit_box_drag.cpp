@@ -8,7 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "ui/toolkit/edit_box.h"
+#include "ui/edit_box/edit_box.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
 // The edit box's input: keys, input methods, the mouse and its menu.
 
-#include "ui/toolkit/edit_box.h"
+#include "ui/edit_box/edit_box.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "ui/toolkit/edit_history.h"
+#include "ui/edit_box/edit_history.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/visible_text.h"
+#include "ui/edit_box/visible_text.h"
 
 #include <QPainter>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "ui/Unit3.h"
+#include "ui/windows/about_window.h"
 
-#include "ui/toolkit/guarded.h"
+#include "ui/controls/guarded.h"
 
 TForm3* Form3 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "ui/controls/controls.h"
+#include "ui/controls/form.h"
 
 // The about window: a credit line, a contact address and the version on a
 // black panel, and OK.

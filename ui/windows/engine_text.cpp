@@ -1,4 +1,4 @@
-#include "ui/engine_text.h"
+#include "ui/windows/engine_text.h"
 
 #include <locale.h>
 

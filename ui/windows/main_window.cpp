@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/windows/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,13 +13,13 @@
 #include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "units/messages.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/engine_text.h"
-#include "ui/toolkit/announce.h"
-#include "ui/toolkit/guarded.h"
-#include "ui/toolkit/message_boxes.h"
-#include "ui/toolkit/widest_text.h"
+#include "ui/windows/texts_window.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/engine_text.h"
+#include "ui/accessibility/announce.h"
+#include "ui/controls/guarded.h"
+#include "ui/controls/message_boxes.h"
+#include "ui/controls/widest_text.h"
 
 TForm1* Form1 = nullptr;
 quantivo::CategoryNameArray CategoryNames;

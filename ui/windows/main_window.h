@@ -1,9 +1,9 @@
 #pragma once
 
 #include "units/catalogue.h"
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/form.h"
+#include "ui/controls/controls.h"
+#include "ui/edit_box/edit_box.h"
+#include "ui/controls/form.h"
 
 // The main window: a category list, From and To lists, the input and
 // result boxes, and Convert, Constants, About and Help.

@@ -1,4 +1,4 @@
-#include "ui/program_windows.h"
+#include "ui/windows/program_windows.h"
 
 ProgramWindows::ProgramWindows() {
     form1_ = std::make_unique<TForm1>();

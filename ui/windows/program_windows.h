@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/texts_window.h"
+#include "ui/windows/about_window.h"
 
 // The program's three windows, created in the program's order and reachable
 // through Form1, Form2 and Form3 while this lives; destroyed in the reverse

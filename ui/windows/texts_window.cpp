@@ -1,10 +1,10 @@
-#include "ui/Unit2.h"
+#include "ui/windows/texts_window.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextDocument>
 
-#include "ui/toolkit/guarded.h"
+#include "ui/controls/guarded.h"
 
 TForm2* Form2 = nullptr;
 

@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 
-#include "ui/toolkit/controls.h"
-#include "ui/toolkit/form.h"
+#include "ui/controls/controls.h"
+#include "ui/controls/form.h"
 
 // The constants and help window: Constants and Help show it with one of
 // its two memos visible. Its OK is neither default nor cancel, so Enter in

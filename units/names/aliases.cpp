@@ -1,4 +1,4 @@
-#include "units/unit_aliases.h"
+#include "units/names/aliases.h"
 
 namespace quantivo {
 namespace {

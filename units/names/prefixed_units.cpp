@@ -1,4 +1,4 @@
-#include "units/derived_units.h"
+#include "units/names/prefixed_units.h"
 
 namespace quantivo {
 namespace {

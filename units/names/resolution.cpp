@@ -1,12 +1,12 @@
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 
 #include <algorithm>
 #include <span>
 #include <utility>
 
 #include "units/catalogue.h"
-#include "units/derived_units.h"
-#include "units/unit_aliases.h"
+#include "units/names/prefixed_units.h"
+#include "units/names/aliases.h"
 
 namespace quantivo {
 namespace {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <thread>
 
-#include "cli/batch.h"
-#include "cli/fd_stream.h"
-#include "cli/string_stream.h"
+#include "cli/batch/batch.h"
+#include "cli/io/fd_stream.h"
+#include "cli/io/string_stream.h"
 
 namespace {
 

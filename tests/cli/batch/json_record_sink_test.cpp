@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/json_batch.h"
-#include "cli/string_stream.h"
+#include "cli/batch/json_batch.h"
+#include "cli/io/string_stream.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "tests/fault_run.h"
+#include "tests/cli/io/fault_run.h"
 
 namespace {
 

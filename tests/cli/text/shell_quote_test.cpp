@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/shell_quote.h"
-#include "tests/run_program.h"
+#include "cli/text/shell_quote.h"
+#include "tests/cli/run_program.h"
 
 namespace {
 

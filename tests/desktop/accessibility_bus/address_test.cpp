@@ -2,7 +2,7 @@
 // the Unix sockets a bus publishes, nothing that makes libdbus run or
 // start anything, and nothing malformed.
 
-#include "app/accessibility_bus_address.h"
+#include "desktop/accessibility_bus/address.h"
 
 #include <gtest/gtest.h>
 

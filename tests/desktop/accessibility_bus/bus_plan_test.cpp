@@ -1,7 +1,7 @@
 // Where the program looks for a session bus before its accessibility
 // bridge would make libdbus launch one.
 
-#include "app/session_bus.h"
+#include "desktop/accessibility_bus/bus_plan.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

@@ -2,7 +2,7 @@
 // against sockets that each fail a different step of the start of a
 // connection, none of which may hold the caller past its patience.
 
-#include "app/accessibility_bus_probe.h"
+#include "desktop/accessibility_bus/probe.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -20,7 +20,7 @@
 #include <string>
 #include <thread>
 
-#include "app/session_bus.h"
+#include "desktop/accessibility_bus/bus_plan.h"
 
 namespace {
 

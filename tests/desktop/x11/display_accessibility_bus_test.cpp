@@ -1,7 +1,7 @@
 // Which display the accessibility bus is read from: the one Qt's xcb
 // platform will connect to, as its command-line options name it.
 
-#include "app/display_accessibility_bus.h"
+#include "desktop/x11/display_accessibility_bus.h"
 
 #include <gtest/gtest.h>
 

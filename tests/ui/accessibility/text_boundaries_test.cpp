@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "testing/splitmix64.h"
-#include "ui/toolkit/accessible_interfaces.h"
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/text_boundaries.h"
+#include "ui/accessibility/accessible_interfaces.h"
+#include "ui/edit_box/edit_box.h"
+#include "ui/accessibility/text_boundaries.h"
 
 using toolkit::TextAfter;
 using toolkit::TextAt;

@@ -11,8 +11,8 @@
 
 #include "units/catalogue.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/toolkit/design_scale.h"
-#include "ui/toolkit/widest_text.h"
+#include "ui/controls/design_scale.h"
+#include "ui/controls/widest_text.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <functional>
 
 #include "tests/ui/window_fixture.h"
-#include "ui/toolkit/edit_box.h"
+#include "ui/edit_box/edit_box.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "units/messages.h"
 #include "tests/ui/random_texts.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/toolkit/message_boxes.h"
+#include "ui/controls/message_boxes.h"
 
 namespace {
 

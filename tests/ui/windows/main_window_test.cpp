@@ -15,7 +15,7 @@
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/under_valgrind.h"
 #include "tests/ui/window_fixture.h"
-#include "ui/toolkit/message_boxes.h"
+#include "ui/controls/message_boxes.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "units/catalogue.h"
-#include "units/unit_aliases.h"
-#include "units/unit_names.h"
+#include "units/names/aliases.h"
+#include "units/names/resolution.h"
 
 namespace {
 

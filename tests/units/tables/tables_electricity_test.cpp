@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/units/table_checks.h"
+#include "tests/units/tables/table_checks.h"
 
 namespace quantivo {
 namespace {

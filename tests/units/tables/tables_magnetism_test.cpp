@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/units/table_checks.h"
+#include "tests/units/tables/table_checks.h"
 
 namespace quantivo {
 namespace {

@@ -13,7 +13,7 @@
 #include "units/catalogue.h"
 #include "units/factor_table.h"
 #include "testing/hex_float.h"
-#include "tests/units/table_checks.h"
+#include "tests/units/tables/table_checks.h"
 
 namespace quantivo {
 namespace {
