@@ -13,6 +13,7 @@
 #include "number/decimal_separator.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/program_windows.h"
+#include "ui/accessibility/accessible_interfaces.h"
 #include "app/after_first_frame.h"
 #include "app/application_icon.h"
 #include "ui/controls/style.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();
 
+    // Before any control exists, so that each gets the accessible object of ours.
+    toolkit::InstallAccessibleInterfaces();
     // Owned here until the event loop ends; the first window is the main one.
     const ProgramWindows windows;
 

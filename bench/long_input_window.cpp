@@ -17,6 +17,7 @@
 #include "bench/sweep_table.h"
 #include "number/decimal_separator.h"
 #include "ui/windows/main_window.h"
+#include "ui/accessibility/accessible_interfaces.h"
 #include "ui/windows/program_windows.h"
 #include "ui/controls/style.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
+    toolkit::InstallAccessibleInterfaces();
     SetDecimalSeparator('.');
     const ProgramWindows windows;
     Form1->show();

@@ -19,14 +19,15 @@
 #include <system_error>
 #include <thread>
 
+#include "desktop/accessibility_bus/bridge_connection_name.h"
+
 namespace quantivo {
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Where Qt's AT-SPI bridge keeps its connection to the accessibility bus.
-const QString kBridgeConnection = QStringLiteral("a11y");
+const QString kBridgeConnection = QString::fromLatin1(kBridgeConnectionName);
 
 // How often the cut is made again, should libdbus not have given up yet.
 constexpr auto kCutAgain = 20ms;

@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 
+#include "ui/accessibility/accessible_interfaces.h"
 #include "ui/edit_box/edit_box.h"
 #include "ui/controls/style.h"
 
@@ -41,6 +42,7 @@ void Answer(const QString& answer) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(new toolkit::TStyle);
+    toolkit::InstallAccessibleInterfaces();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Side by side"));
     auto* layout = new QVBoxLayout(&window);

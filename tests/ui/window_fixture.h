@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "number/decimal_separator.h"
+#include "ui/accessibility/accessible_interfaces.h"
 #include "ui/windows/program_windows.h"
 #include "ui/controls/style.h"
 
@@ -38,12 +39,13 @@ private:
 };
 
 // A Qt Test main on the offscreen platform (unless another is asked for),
-// with the program's style.
+// with the program's style and accessible objects.
 #define QUANTIVO_WINDOW_TEST_MAIN(TestClass)                                                  \
     int main(int argc, char** argv) {                                                         \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
         QApplication application(argc, argv);                                                 \
         QApplication::setStyle(new toolkit::TStyle);                                          \
+        toolkit::InstallAccessibleInterfaces();                                               \
         TestClass test;                                                                       \
         return QTest::qExec(&test, argc, argv);                                               \
     }

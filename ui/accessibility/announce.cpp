@@ -7,13 +7,14 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include "desktop/accessibility_bus/bridge_connection_name.h"
+
 namespace toolkit {
 namespace {
 
-// Qt's AT-SPI bridge keeps its connection to the accessibility bus under
-// this name and publishes each accessible object at this prefix followed by
-// its unique id.
-const QString kBridgeConnection = QStringLiteral("a11y");
+const QString kBridgeConnection = QString::fromLatin1(quantivo::kBridgeConnectionName);
+// Qt's AT-SPI bridge publishes each accessible object at this prefix
+// followed by its unique id.
 const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 
 // An AT-SPI description change that carries the new description. Qt 6.4's

@@ -163,7 +163,7 @@ QPushButton* FirstButtonMarking(QWidget* window, const QKeySequence& key) {
 
 // While a screen reader listens, Qt makes a button's accessible object as
 // its text is set: set the caption once this is a TButton, so that the
-// object made is ours (InstallAccessibleInterfaces).
+// object made is ours (the factory that the program installs first).
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(parent) {
     setText(caption);
     setAutoDefault(false);

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QWindow>
 
-#include "ui/accessibility/accessible_interfaces.h"
 #include "ui/controls/active_window_restorer.h"
 #include "ui/controls/centre_on_screen.h"
 
@@ -19,8 +18,6 @@ TForm::TForm(int clientWidth, int clientHeight)
       clientWidth_(clientWidth),
       clientHeight_(clientHeight),
       scale_(DesignScale::ForScreenOf(this)) {
-    // Before any control exists, so that each gets the accessible object of ours.
-    InstallAccessibleInterfaces();
     if (mainWindow == nullptr) mainWindow = this;
     setWindowTitle(QStringLiteral("Quantivo"));
     setSizeGripEnabled(false);

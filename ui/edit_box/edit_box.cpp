@@ -7,7 +7,6 @@
 #include <QStyleHints>
 #include <algorithm>
 
-#include "ui/accessibility/accessible_interfaces.h"
 
 namespace toolkit {
 
@@ -39,7 +38,6 @@ bool StartsRightToLeft(QStringView text) {
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : QWidget(parent) {
-    InstallAccessibleInterfaces();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
