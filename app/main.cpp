@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (!bridgeConnection.empty())
         quantivo::OpenAccessibilityBridgeConnection(bridgeConnection, quantivo::kAccessibilityBusPatience);
-    QApplication::setStyle(new toolkit::TStyle);
+    QApplication::setStyle(new toolkit::Style);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();
 
@@ -34,12 +34,12 @@ int main(int argc, char** argv) {
     // Owned here until the event loop ends; the first window is the main one.
     const ProgramWindows windows;
 
-    Form1->show();
+    windows.Main().show();
     // The icon is for the window manager and the task bar; the window
     // appears without waiting for its pictures to be unpacked and sent.
     // Then the memory that start-up used only for a while, those pictures
     // among it, goes back to the system.
-    toolkit::AfterFirstFrame(Form1, [] {
+    toolkit::AfterFirstFrame(&windows.Main(), [] {
         QApplication::setWindowIcon(toolkit::ApplicationIcon());
         malloc_trim(0);
     });

@@ -41,7 +41,7 @@ void Answer(const QString& answer) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setStyle(new toolkit::TStyle);
+    QApplication::setStyle(new toolkit::Style);
     toolkit::InstallAccessibleInterfaces();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Side by side"));
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     auto* line = new QLineEdit(&window);
     line->setMaxLength(std::numeric_limits<int>::max());
     line->setDragEnabled(true);  // as the box drags its selection
-    auto* edit = new toolkit::TEdit(&window);
+    auto* edit = new toolkit::EditBox(&window);
     layout->addWidget(line);
     layout->addWidget(edit);
     window.resize(300, 80);

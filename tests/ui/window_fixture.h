@@ -25,14 +25,18 @@ protected:
     bool CreateWindows() {
         quantivo::SetDecimalSeparator('.');
         windows_ = std::make_unique<ProgramWindows>();
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        return WaitUntilActive(Form1);
+        Main()->show();
+        QApplication::setActiveWindow(Main());
+        return WaitUntilActive(Main());
     }
 
     void DestroyWindows() {
         windows_.reset();
     }
+
+    MainWindow* Main() const { return &windows_->Main(); }
+    TextsWindow* Texts() const { return &windows_->Texts(); }
+    AboutWindow* About() const { return &windows_->About(); }
 
 private:
     std::unique_ptr<ProgramWindows> windows_;
@@ -44,7 +48,7 @@ private:
     int main(int argc, char** argv) {                                                         \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
         QApplication application(argc, argv);                                                 \
-        QApplication::setStyle(new toolkit::TStyle);                                          \
+        QApplication::setStyle(new toolkit::Style);                                          \
         toolkit::InstallAccessibleInterfaces();                                               \
         TestClass test;                                                                       \
         return QTest::qExec(&test, argc, argv);                                               \

@@ -17,19 +17,19 @@ QString ShownCaption(const QString& caption) {
 
 }  // namespace
 
-AccessibleButton::AccessibleButton(TButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+AccessibleButton::AccessibleButton(Button* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
-TButton* AccessibleButton::Button() const { return static_cast<TButton*>(widget()); }
+Button* AccessibleButton::ButtonWidget() const { return static_cast<Button*>(widget()); }
 
 QString AccessibleButton::text(QAccessible::Text kind) const {
     switch (kind) {
         case QAccessible::Name:
-            if (!Button()->accessibleName().isEmpty()) return Button()->accessibleName();
-            return ShownCaption(Button()->text());
+            if (!ButtonWidget()->accessibleName().isEmpty()) return ButtonWidget()->accessibleName();
+            return ShownCaption(ButtonWidget()->text());
         case QAccessible::Accelerator:
             // As Qt's own button: the default one names the key that presses it anywhere in its window.
-            if (Button()->isDefault()) return QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
-            return Button()->Accelerator().toString();
+            if (ButtonWidget()->isDefault()) return QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+            return ButtonWidget()->Accelerator().toString();
         default:
             return QAccessibleWidget::text(kind);
     }
@@ -37,20 +37,20 @@ QString AccessibleButton::text(QAccessible::Text kind) const {
 
 QAccessible::State AccessibleButton::state() const {
     QAccessible::State state = QAccessibleWidget::state();
-    state.pressed = Button()->isDown();
-    state.defaultButton = Button()->isDefault();
+    state.pressed = ButtonWidget()->isDown();
+    state.defaultButton = ButtonWidget()->isDefault();
     return state;
 }
 
 QStringList AccessibleButton::actionNames() const {
     QStringList names;
-    if (Button()->isEnabled()) names << pressAction();
+    if (ButtonWidget()->isEnabled()) names << pressAction();
     return names << QAccessibleWidget::actionNames();
 }
 
 void AccessibleButton::doAction(const QString& action) {
     if (action == pressAction()) {
-        if (Button()->isEnabled()) Button()->animateClick();
+        if (ButtonWidget()->isEnabled()) ButtonWidget()->animateClick();
         return;
     }
     QAccessibleWidget::doAction(action);
@@ -58,8 +58,8 @@ void AccessibleButton::doAction(const QString& action) {
 
 QStringList AccessibleButton::keyBindingsForAction(const QString& action) const {
     // An empty list, not an empty binding: Qt's bridge then asks text(Accelerator).
-    if (action != pressAction() || Button()->Accelerator().isEmpty()) return {};
-    return {Button()->Accelerator().toString()};
+    if (action != pressAction() || ButtonWidget()->Accelerator().isEmpty()) return {};
+    return {ButtonWidget()->Accelerator().toString()};
 }
 
 }  // namespace toolkit

@@ -4,14 +4,14 @@
 
 namespace toolkit {
 
-class TButton;
+class Button;
 
 // A push button as a screen reader sees it, advertising as its shortcut
-// only the accelerator that really presses it (TButton::Accelerator), so
+// only the accelerator that really presses it (Button::Accelerator), so
 // a button whose marked letter an earlier button takes advertises none.
 class AccessibleButton : public QAccessibleWidget {
 public:
-    explicit AccessibleButton(TButton* button);
+    explicit AccessibleButton(Button* button);
 
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
@@ -20,7 +20,7 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override;
 
 private:
-    TButton* Button() const;
+    Button* ButtonWidget() const;
 };
 
 }  // namespace toolkit

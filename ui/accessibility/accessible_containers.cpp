@@ -5,21 +5,21 @@
 
 namespace toolkit {
 
-AccessibleForm::AccessibleForm(TForm* form) : QAccessibleWidget(form, QAccessible::Dialog) {}
+AccessibleForm::AccessibleForm(Window* form) : QAccessibleWidget(form, QAccessible::Dialog) {}
 
 QAccessible::Role AccessibleForm::role() const {
     // Qt's AT-SPI bridge presents a Window as a frame.
-    return static_cast<const TForm*>(widget())->IsMainWindow() ? QAccessible::Window : QAccessible::Dialog;
+    return static_cast<const Window*>(widget())->IsMainWindow() ? QAccessible::Window : QAccessible::Dialog;
 }
 
-AccessiblePanel::AccessiblePanel(TPanel* panel) : QAccessibleWidget(panel) {}
+AccessiblePanel::AccessiblePanel(Panel* panel) : QAccessibleWidget(panel) {}
 
 QWidgetList AccessiblePanel::PresentedChildren() const {
     QWidgetList presented;
     for (QObject* object : widget()->children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child == nullptr || child->isWindow()) continue;
-        const auto* label = dynamic_cast<const TLabel*>(child);
+        const auto* label = dynamic_cast<const Label*>(child);
         if (label != nullptr && label->text().trimmed().isEmpty()) continue;
         presented.append(child);
     }

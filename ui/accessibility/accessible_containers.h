@@ -4,14 +4,14 @@
 
 namespace toolkit {
 
-class TForm;
-class TPanel;
+class Window;
+class Panel;
 
 // A window of ours: the application's frame for the main window, a dialog
 // for the others (Qt presents every QDialog as a dialog).
 class AccessibleForm : public QAccessibleWidget {
 public:
-    explicit AccessibleForm(TForm* form);
+    explicit AccessibleForm(Window* form);
     QAccessible::Role role() const override;
 };
 
@@ -19,7 +19,7 @@ public:
 // would stop on each as an empty text.
 class AccessiblePanel : public QAccessibleWidget {
 public:
-    explicit AccessiblePanel(TPanel* panel);
+    explicit AccessiblePanel(Panel* panel);
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -15,10 +15,10 @@ namespace {
 // Qt asks with each class name of the object, the most derived first; ours
 // come before those of Qt's widgets that Qt's own factory knows.
 QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<TForm*>(object)) return new AccessibleForm(form);
-    if (auto* panel = qobject_cast<TPanel*>(object)) return new AccessiblePanel(panel);
-    if (auto* button = qobject_cast<TButton*>(object)) return new AccessibleButton(button);
-    if (auto* edit = qobject_cast<TEdit*>(object)) return MakeEditBoxAccessible(edit);
+    if (auto* form = qobject_cast<Window*>(object)) return new AccessibleForm(form);
+    if (auto* panel = qobject_cast<Panel*>(object)) return new AccessiblePanel(panel);
+    if (auto* button = qobject_cast<Button*>(object)) return new AccessibleButton(button);
+    if (auto* edit = qobject_cast<EditBox*>(object)) return MakeEditBoxAccessible(edit);
     return nullptr;
 }
 

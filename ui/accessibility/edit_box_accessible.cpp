@@ -18,9 +18,9 @@ class EditBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit EditBoxAccessible(TEdit* edit)
+    explicit EditBoxAccessible(EditBox* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText),
-          textChange_(QObject::connect(edit, &TEdit::textChanged, edit, [this] { segmentedLocally_.reset(); })) {}
+          textChange_(QObject::connect(edit, &EditBox::textChanged, edit, [this] { segmentedLocally_.reset(); })) {}
     ~EditBoxAccessible() override { QObject::disconnect(textChange_); }
 
     QString text(QAccessible::Text kind) const override {
@@ -114,7 +114,7 @@ public:
     }
 
 private:
-    TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
+    EditBox* Edit() const { return static_cast<EditBox*>(widget()); }
     QString Answer(TextQuestion question, int offset, QAccessible::TextBoundaryType boundary, int* start,
                    int* end) const {
         const QString text = Edit()->text();
@@ -131,6 +131,6 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* MakeEditBoxAccessible(TEdit* box) { return new EditBoxAccessible(box); }
+QAccessibleInterface* MakeEditBoxAccessible(EditBox* box) { return new EditBoxAccessible(box); }
 
 }  // namespace toolkit

@@ -8,22 +8,22 @@
 
 namespace toolkit {
 
-TPanel::TPanel(QWidget* parent, Bevel inner, int bevelWidth) : QWidget(parent), inner_(inner), bevelWidth_(bevelWidth) {
+Panel::Panel(QWidget* parent, Bevel inner, int bevelWidth) : QWidget(parent), inner_(inner), bevelWidth_(bevelWidth) {
     setAutoFillBackground(false);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TPanel::SetBevelWidth(int width) {
+void Panel::SetBevelWidth(int width) {
     bevelWidth_ = width;
     update();
 }
 
-void TPanel::SetCaption(const QString& caption) {
+void Panel::SetCaption(const QString& caption) {
     caption_ = caption;
     update();
 }
 
-void TPanel::paintEvent(QPaintEvent*) {
+void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     if (!caption_.isEmpty()) {
@@ -50,14 +50,14 @@ void TPanel::paintEvent(QPaintEvent*) {
     drawBevel(inside, inner_ == Bevel::Raised);
 }
 
-TLabel::TLabel(const QString& text, const QFont& font, QWidget* parent) : QLabel(text, parent) {
+Label::Label(const QString& text, const QFont& font, QWidget* parent) : QLabel(text, parent) {
     setFont(font);
     QPalette whiteText = palette();
     whiteText.setColor(QPalette::WindowText, Qt::white);
     setPalette(whiteText);
 }
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
@@ -65,31 +65,31 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(rows_);
     // Whatever the user does that selects an entry, by any button, drag or
     // key, reaches the selection model; only Select is the program's own.
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TListBox::ReportSelectionChange);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::ReportSelectionChange);
 }
 
-void TListBox::Clear() {
+void ListBox::Clear() {
     const QScopedValueRollback byCode(selectingByCode_, true);
     clear();
 }
 
-void TListBox::Append(std::string_view text) {
+void ListBox::Append(std::string_view text) {
     addItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TListBox::Select(int index) {
+void ListBox::Select(int index) {
     const QScopedValueRollback byCode(selectingByCode_, true);
     setCurrentRow(index);
 }
 
-int TListBox::SelectedIndex() const {
+int ListBox::SelectedIndex() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.first());
 }
 
-void TListBox::SetItemHeight(int pixels) { rows_->SetHeight(pixels); }
+void ListBox::SetItemHeight(int pixels) { rows_->SetHeight(pixels); }
 
-QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
         return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
@@ -97,7 +97,7 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
     return command;
 }
 
-void TListBox::mousePressEvent(QMouseEvent* event) {
+void ListBox::mousePressEvent(QMouseEvent* event) {
     const unsigned raisedBefore = clicksRaised_;
     QListWidget::mousePressEvent(event);
     // A press on the entry already selected changes no selection, and is
@@ -106,13 +106,13 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
     if (clicksRaised_ == raisedBefore && pressed != nullptr && pressed->isSelected()) emit Click();
 }
 
-void TListBox::ReportSelectionChange() {
+void ListBox::ReportSelectionChange() {
     if (selectingByCode_ || SelectedIndex() < 0) return;
     ++clicksRaised_;
     emit Click();
 }
 
-TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
     // No size-adjust policy: the box has a fixed place and size, and
@@ -120,22 +120,22 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     // than when the list first drops down.
 }
 
-void TComboBox::Clear() { clear(); }
+void ComboBox::Clear() { clear(); }
 
-void TComboBox::Append(std::string_view text) {
+void ComboBox::Append(std::string_view text) {
     addItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-void TComboBox::Select(int index) { setCurrentIndex(index); }
+void ComboBox::Select(int index) { setCurrentIndex(index); }
 
-int TComboBox::SelectedIndex() const { return currentIndex(); }
+int ComboBox::SelectedIndex() const { return currentIndex(); }
 
-void TComboBox::SetItemHeight(int pixels) {
+void ComboBox::SetItemHeight(int pixels) {
     itemHeight_ = pixels;
     if (rows_ != nullptr) rows_->SetHeight(pixels);
 }
 
-void TComboBox::showPopup() {
+void ComboBox::showPopup() {
     // The first drop-down builds the list; its rows get their height here.
     if (rows_ == nullptr) {
         QAbstractItemView* list = view();
@@ -162,21 +162,21 @@ QPushButton* FirstButtonMarking(QWidget* window, const QKeySequence& key) {
 }  // namespace
 
 // While a screen reader listens, Qt makes a button's accessible object as
-// its text is set: set the caption once this is a TButton, so that the
+// its text is set: set the caption once this is a Button, so that the
 // object made is ours (the factory that the program installs first).
-TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(parent) {
+Button::Button(const QString& caption, QWidget* parent) : QPushButton(parent) {
     setText(caption);
     setAutoDefault(false);
 }
 
-QKeySequence TButton::Accelerator() const {
+QKeySequence Button::Accelerator() const {
     const QKeySequence marked = QKeySequence::mnemonic(text());
     if (marked.isEmpty()) return marked;
     const QPushButton* first = FirstButtonMarking(window(), marked);
     return first == nullptr || first == this ? marked : QKeySequence();
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void Button::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
@@ -185,7 +185,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
-bool TButton::event(QEvent* event) {
+bool Button::event(QEvent* event) {
     if (event->type() != QEvent::Shortcut) return QPushButton::event(event);
     const auto* shortcut = static_cast<QShortcutEvent*>(event);
     QPushButton* pressed = shortcut->isAmbiguous() ? FirstButtonMarking(window(), shortcut->key()) : nullptr;

@@ -12,13 +12,13 @@
 namespace toolkit {
 
 // A black panel with a raised outer and a lowered or raised inner bevel.
-class TPanel : public QWidget {
+class Panel : public QWidget {
     Q_OBJECT
 
 public:
     enum class Bevel { Raised, Lowered };
 
-    TPanel(QWidget* parent, Bevel inner, int bevelWidth);
+    Panel(QWidget* parent, Bevel inner, int bevelWidth);
     void SetBevelWidth(int width);
     int BevelWidth() const { return bevelWidth_; }
 
@@ -36,19 +36,19 @@ private:
 
 // A label in `font`, white as every label on the black panels, that sizes
 // itself to its text, so no text is ever clipped.
-class TLabel : public QLabel {
+class Label : public QLabel {
 public:
-    TLabel(const QString& text, const QFont& font, QWidget* parent);
+    Label(const QString& text, const QFont& font, QWidget* parent);
 };
 
 // A list box whose Click signal reports every selection made by the user,
 // by mouse with any button (also of the entry already selected) or by
 // keyboard, and never one made by code. Its rows are ItemHeight high.
-class TListBox : public QListWidget, public quantivo::TextList {
+class ListBox : public QListWidget, public quantivo::TextList {
     Q_OBJECT
 
 public:
-    explicit TListBox(QWidget* parent);
+    explicit ListBox(QWidget* parent);
 
     void Clear() override;
     void Append(std::string_view text) override;
@@ -76,9 +76,9 @@ private:
 
 // A drop-down list to pick from, without typing, whose rows are ItemHeight
 // high. Its list is built when it first drops down, as Qt builds it.
-class TComboBox : public QComboBox, public quantivo::TextList {
+class ComboBox : public QComboBox, public quantivo::TextList {
 public:
-    explicit TComboBox(QWidget* parent);
+    explicit ComboBox(QWidget* parent);
 
     void Clear() override;
     void Append(std::string_view text) override;
@@ -98,11 +98,11 @@ private:
 // pressed, instead of Qt's moving the focus between them. Enter presses a
 // focused button; only a button made the default with setDefault is
 // pressed by Enter elsewhere in its window (Qt would promote any).
-class TButton : public QPushButton {
+class Button : public QPushButton {
     Q_OBJECT
 
 public:
-    TButton(const QString& caption, QWidget* parent);
+    Button(const QString& caption, QWidget* parent);
 
     // The accelerator that presses this button: the one its caption marks,
     // unless an earlier button of the window bears the same; else none.

@@ -9,11 +9,11 @@
 namespace toolkit {
 namespace {
 
-TForm* mainWindow = nullptr;
+Window* mainWindow = nullptr;
 
 }  // namespace
 
-TForm::TForm(int clientWidth, int clientHeight)
+Window::Window(int clientWidth, int clientHeight)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       clientWidth_(clientWidth),
       clientHeight_(clientHeight),
@@ -24,31 +24,31 @@ TForm::TForm(int clientWidth, int clientHeight)
     setFixedSize(scale_.Px(clientWidth_), scale_.Px(clientHeight_));
 }
 
-TForm::~TForm() {
+Window::~Window() {
     if (mainWindow == this) mainWindow = nullptr;
 }
 
-bool TForm::IsMainWindow() const { return mainWindow == this; }
+bool Window::IsMainWindow() const { return mainWindow == this; }
 
-void TForm::SetFit(double fit) {
+void Window::SetFit(double fit) {
     scale_ = DesignScale::ForScreenOf(this, fit);
     setFixedSize(scale_.Px(clientWidth_), scale_.Px(clientHeight_));
     ApplyLayout();
 }
 
-void TForm::SetMainWindow(QWidget* mainWindow) {
+void Window::SetMainWindow(QWidget* mainWindow) {
     mainWindow_ = mainWindow;
     // Qt on X11 writes WM_TRANSIENT_FOR only for windows of the dialog type.
     setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
-void TForm::ShowModal() {
+void Window::ShowModal() {
     const ActiveWindowRestorer restorer;
     setWindowModality(Qt::ApplicationModal);
     exec();
 }
 
-void TForm::showEvent(QShowEvent* event) {
+void Window::showEvent(QShowEvent* event) {
     // Before Qt maps the window, which is when it writes the transient
     // parent for the window manager.
     if (mainWindow_ != nullptr && mainWindow_->windowHandle() != nullptr && windowHandle() != nullptr)
@@ -61,7 +61,7 @@ void TForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TForm::keyPressEvent(QKeyEvent* event) {
+void Window::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();  // a dialog would close itself here
         return;

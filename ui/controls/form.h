@@ -11,13 +11,13 @@ namespace toolkit {
 // "Quantivo", centred on the screen when first shown and shown where it
 // was left afterwards. Enter presses the default button (or the focused
 // one), as in any dialog; Esc closes nothing.
-class TForm : public QDialog {
+class Window : public QDialog {
     Q_OBJECT
 
 public:
     // `clientWidth` x `clientHeight` in design pixels (120 per inch).
-    TForm(int clientWidth, int clientHeight);
-    ~TForm() override;
+    Window(int clientWidth, int clientHeight);
+    ~Window() override;
 
     // The first window created is the application's main window, until it
     // is destroyed; the others are its dialogs.

@@ -2,7 +2,7 @@
 
 namespace toolkit {
 
-int TStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                       QStyleHintReturn* returnData) const {
     if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);

@@ -37,7 +37,7 @@ bool StartsRightToLeft(QStringView text) {
 
 }  // namespace
 
-TEdit::TEdit(QWidget* parent) : QWidget(parent) {
+EditBox::EditBox(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setCursor(Qt::IBeamCursor);
@@ -47,7 +47,7 @@ TEdit::TEdit(QWidget* parent) : QWidget(parent) {
     view_.SetFont(font());
 }
 
-void TEdit::setText(const QString& text) {
+void EditBox::setText(const QString& text) {
     DropPreedit();  // what an input method was composing no longer fits
     const bool hadSelection = hasSelectedText();
     history_.Clear();
@@ -59,14 +59,14 @@ void TEdit::setText(const QString& text) {
     emit textChanged(text_);
 }
 
-void TEdit::clear() {
+void EditBox::clear() {
     DropPreedit();
     Replace(0, text_.size(), QString());
 }
 
-void TEdit::insert(const QString& text) { ReplaceSelection(text); }
+void EditBox::insert(const QString& text) { ReplaceSelection(text); }
 
-void TEdit::setReadOnly(bool readOnly) {
+void EditBox::setReadOnly(bool readOnly) {
     if (readOnly_ == readOnly) return;
     readOnly_ = readOnly;
     setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
@@ -78,47 +78,47 @@ void TEdit::setReadOnly(bool readOnly) {
     QAccessible::updateAccessibility(&event);
 }
 
-void TEdit::setCursorPosition(int position) { MoveCursor(position, false); }
+void EditBox::setCursorPosition(int position) { MoveCursor(position, false); }
 
-int TEdit::selectionStart() const { return hasSelectedText() ? static_cast<int>(std::min(anchor_, cursor_)) : -1; }
+int EditBox::selectionStart() const { return hasSelectedText() ? static_cast<int>(std::min(anchor_, cursor_)) : -1; }
 
-int TEdit::selectionEnd() const { return hasSelectedText() ? static_cast<int>(std::max(anchor_, cursor_)) : -1; }
+int EditBox::selectionEnd() const { return hasSelectedText() ? static_cast<int>(std::max(anchor_, cursor_)) : -1; }
 
-QString TEdit::selectedText() const {
+QString EditBox::selectedText() const {
     const qsizetype start = std::min(anchor_, cursor_);
     return text_.mid(start, std::max(anchor_, cursor_) - start);
 }
 
-void TEdit::setSelection(int start, int length) {
+void EditBox::setSelection(int start, int length) {
     CommitPreedit();
     anchor_ = std::clamp<qsizetype>(start, 0, text_.size());
     MoveCursor(anchor_ + length, true);
 }
 
-void TEdit::selectAll() {
+void EditBox::selectAll() {
     CommitPreedit();
     if (!text_.isEmpty()) history_.Separate();  // as a line edit, which selects from the start
     anchor_ = 0;
     MoveCursor(text_.size(), true);
 }
 
-void TEdit::deselect() { MoveCursor(cursor_, false); }
+void EditBox::deselect() { MoveCursor(cursor_, false); }
 
-void TEdit::CopyTo(QClipboard::Mode mode) const {
+void EditBox::CopyTo(QClipboard::Mode mode) const {
     if (hasSelectedText()) QGuiApplication::clipboard()->setText(selectedText(), mode);
 }
 
-void TEdit::copy() const { CopyTo(QClipboard::Clipboard); }
+void EditBox::copy() const { CopyTo(QClipboard::Clipboard); }
 
-void TEdit::cut() {
+void EditBox::cut() {
     if (readOnly_ || !hasSelectedText()) return;
     copy();
     ReplaceSelection(QString(), EditKind::Cut);
 }
 
-void TEdit::paste() { PasteFrom(QClipboard::Clipboard); }
+void EditBox::paste() { PasteFrom(QClipboard::Clipboard); }
 
-void TEdit::PasteFrom(QClipboard::Mode mode) {
+void EditBox::PasteFrom(QClipboard::Mode mode) {
     if (readOnly_) return;
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty() && !hasSelectedText()) return;
@@ -127,7 +127,7 @@ void TEdit::PasteFrom(QClipboard::Mode mode) {
     history_.Separate();
 }
 
-void TEdit::undo() {
+void EditBox::undo() {
     DropPreedit();
     if (!isUndoAvailable()) return;
     const bool hadSelection = hasSelectedText();
@@ -142,7 +142,7 @@ void TEdit::undo() {
     emit textChanged(text_);
 }
 
-void TEdit::redo() {
+void EditBox::redo() {
     DropPreedit();
     if (!isRedoAvailable()) return;
     const bool hadSelection = hasSelectedText();
@@ -156,7 +156,7 @@ void TEdit::redo() {
     emit textChanged(text_);
 }
 
-void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserted, EditKind kind) {
+void EditBox::Replace(qsizetype position, qsizetype length, const QString& inserted, EditKind kind) {
     const bool hadSelection = hasSelectedText();
     history_.Record({position, text_.mid(position, length), inserted, cursor_, anchor_}, kind);
     ApplyChange(position, length, inserted);
@@ -169,13 +169,13 @@ void TEdit::Replace(qsizetype position, qsizetype length, const QString& inserte
     emit textChanged(text_);
 }
 
-void TEdit::ReplaceSelection(const QString& inserted, EditKind kind) {
+void EditBox::ReplaceSelection(const QString& inserted, EditKind kind) {
     CommitPreedit();
     const qsizetype start = std::min(anchor_, cursor_);
     Replace(start, std::max(anchor_, cursor_) - start, inserted, kind);
 }
 
-void TEdit::ApplyChange(qsizetype position, qsizetype length, const QString& inserted) {
+void EditBox::ApplyChange(qsizetype position, qsizetype length, const QString& inserted) {
     if (QAccessible::isActive()) {
         const QString removed = text_.mid(position, length);
         const int at = static_cast<int>(position);
@@ -202,7 +202,7 @@ void TEdit::ApplyChange(qsizetype position, qsizetype length, const QString& ins
     }
 }
 
-void TEdit::MoveCursor(qsizetype position, bool select) {
+void EditBox::MoveCursor(qsizetype position, bool select) {
     CommitPreedit();
     const bool hadSelection = hasSelectedText();
     position = std::clamp<qsizetype>(position, 0, text_.size());
@@ -216,7 +216,7 @@ void TEdit::MoveCursor(qsizetype position, bool select) {
     updateMicroFocus();
 }
 
-void TEdit::DeleteTo(qsizetype position) {
+void EditBox::DeleteTo(qsizetype position) {
     if (hasSelectedText()) {
         ReplaceSelection(QString(), EditKind::Cut);
     } else if (position != cursor_) {
@@ -225,13 +225,13 @@ void TEdit::DeleteTo(qsizetype position) {
     }
 }
 
-void TEdit::DeleteWordTo(qsizetype position) {
+void EditBox::DeleteWordTo(qsizetype position) {
     // Selected first, as a line edit does: undone, the word comes back selected.
     if (!hasSelectedText()) MoveCursor(position, true);
     DeleteTo(cursor_);
 }
 
-void TEdit::focusInEvent(QFocusEvent* event) {
+void EditBox::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
         !hasSelectedText()) {
@@ -242,21 +242,21 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
 }
 
-void TEdit::focusOutEvent(QFocusEvent* event) {
+void EditBox::focusOutEvent(QFocusEvent* event) {
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) deselect();
     blink_.stop();
     update();
     QWidget::focusOutEvent(event);
 }
 
-void TEdit::RestartBlinking() {
+void EditBox::RestartBlinking() {
     cursorShown_ = true;
     blink_.stop();
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     if (hasFocus() && !readOnly_ && flashTime >= 2) blink_.start(flashTime / 2, this);
 }
 
-void TEdit::timerEvent(QTimerEvent* event) {
+void EditBox::timerEvent(QTimerEvent* event) {
     if (event->timerId() == tripleClick_.timerId()) {
         tripleClick_.stop();
         return;
@@ -273,7 +273,7 @@ void TEdit::timerEvent(QTimerEvent* event) {
     update(CursorRect());
 }
 
-QStyleOptionFrame TEdit::FrameOption() const {
+QStyleOptionFrame EditBox::FrameOption() const {
     QStyleOptionFrame option;
     option.initFrom(this);
     option.rect = contentsRect();
@@ -285,7 +285,7 @@ QStyleOptionFrame TEdit::FrameOption() const {
     return option;
 }
 
-QRect TEdit::TextArea() const {
+QRect EditBox::TextArea() const {
     const QStyleOptionFrame option = FrameOption();
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const int height = fontMetrics().height();
@@ -293,7 +293,7 @@ QRect TEdit::TextArea() const {
                  contents.width() - 2 * kHorizontalMargin, height);
 }
 
-void TEdit::KeepCursorInView() {
+void EditBox::KeepCursorInView() {
     // One pixel kept for the cursor at the right edge.
     view_.SetWidth(std::max(0, TextArea().width() - 1));
     // No empty room at the right while text is scrolled out at the left.
@@ -310,23 +310,23 @@ void TEdit::KeepCursorInView() {
     }
 }
 
-void TEdit::ScrollTo(qsizetype index) {
+void EditBox::ScrollTo(qsizetype index) {
     index = std::clamp<qsizetype>(index, 0, text_.size());
     if (view_.Shows(index)) return;
     view_.Show(text_, index < view_.First() ? index : view_.FirstToEndAt(text_, index));
     update();
 }
 
-qreal TEdit::CursorX() const { return preedit_.isEmpty() ? view_.X(cursor_) : view_.PreeditX(preeditCursor_); }
+qreal EditBox::CursorX() const { return preedit_.isEmpty() ? view_.X(cursor_) : view_.PreeditX(preeditCursor_); }
 
-QRect TEdit::CursorRect() const {
+QRect EditBox::CursorRect() const {
     const QRect area = TextArea();
     if (cursor_ < view_.First() || cursor_ > view_.End()) return QRect();
     const int x = area.x() + qRound(CursorX());
     return QRect(x - 2, area.y(), 5, area.height());
 }
 
-QRect TEdit::CharacterRect(qsizetype index) const {
+QRect EditBox::CharacterRect(qsizetype index) const {
     if (index < view_.First() || index >= view_.End()) return QRect();
     const QRect area = TextArea();
     const int left = qRound(view_.X(index));
@@ -334,12 +334,12 @@ QRect TEdit::CharacterRect(qsizetype index) const {
     return QRect(area.x() + left, area.y(), std::max(0, right - left), area.height()).intersected(area);
 }
 
-qsizetype TEdit::PositionAt(QPoint point) const {
+qsizetype EditBox::PositionAt(QPoint point) const {
     const qsizetype at = std::clamp<qsizetype>(view_.IndexAt(text_, point.x() - TextArea().x()), 0, text_.size());
     return at > 0 && at < text_.size() && text_.at(at).isLowSurrogate() ? at - 1 : at;
 }
 
-void TEdit::paintEvent(QPaintEvent*) {
+void EditBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QStyleOptionFrame option = FrameOption();
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
@@ -354,23 +354,23 @@ void TEdit::paintEvent(QPaintEvent*) {
                caret, style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this), preeditCursor_);
 }
 
-void TEdit::Relayout() {
+void EditBox::Relayout() {
     view_.SetFont(font());
     KeepCursorInView();
     update();
 }
 
-void TEdit::resizeEvent(QResizeEvent* event) {
+void EditBox::resizeEvent(QResizeEvent* event) {
     Relayout();
     QWidget::resizeEvent(event);
 }
 
-void TEdit::changeEvent(QEvent* event) {
+void EditBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Relayout();
     QWidget::changeEvent(event);
 }
 
-QSize TEdit::sizeHint() const {
+QSize EditBox::sizeHint() const {
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
     const int height = std::max(metrics.height(), 14) + 2 * kVerticalMargin;
@@ -379,7 +379,7 @@ QSize TEdit::sizeHint() const {
     return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
 }
 
-QSize TEdit::minimumSizeHint() const {
+QSize EditBox::minimumSizeHint() const {
     ensurePolished();
     const QFontMetrics metrics = fontMetrics();
     const int height = metrics.height() + 2 * kVerticalMargin;
@@ -388,7 +388,7 @@ QSize TEdit::minimumSizeHint() const {
                                      QSize(metrics.maxWidth() + 2 * kHorizontalMargin, height), this);
 }
 
-void TEdit::ReportCursor(bool selectionChanged) {
+void EditBox::ReportCursor(bool selectionChanged) {
     // As a line edit: the selection whenever it is set, extended or gone
     // (a selection of -1 to -1 then), the cursor when it moved with nothing
     // selected.

@@ -20,11 +20,11 @@ namespace toolkit {
 // click all), a read-only mode and an accessible text, and the same names
 // for them; input methods' composed text, drag and drop of text, and
 // right-to-left text, as a line edit.
-class TEdit : public QWidget {
+class EditBox : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TEdit(QWidget* parent);
+    explicit EditBox(QWidget* parent);
 
     QString text() const { return text_; }
     void setText(const QString& text);  // also forgets the undo list

@@ -12,7 +12,7 @@
 
 namespace toolkit {
 
-bool TEdit::WaitForDrag(QMouseEvent* event) {
+bool EditBox::WaitForDrag(QMouseEvent* event) {
     if ((event->modifiers() & Qt::ShiftModifier) || !hasSelectedText()) return false;
     const qsizetype at = view_.CharacterAt(pressedAt_.x() - TextArea().x());
     if (at < selectionStart() || at >= selectionEnd()) return false;
@@ -21,13 +21,13 @@ bool TEdit::WaitForDrag(QMouseEvent* event) {
     return true;
 }
 
-bool TEdit::MoveStartsDrag(QMouseEvent* event) {
+bool EditBox::MoveStartsDrag(QMouseEvent* event) {
     if (!dragWait_.isActive() || !(event->buttons() & Qt::LeftButton)) return false;
     if ((event->position().toPoint() - pressedAt_).manhattanLength() > QApplication::startDragDistance()) StartDrag();
     return true;
 }
 
-bool TEdit::ReleaseEndsDragWait(QMouseEvent* event) {
+bool EditBox::ReleaseEndsDragWait(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !dragWait_.isActive()) return false;
     // A click in the selection that dragged nothing: the selection goes,
     // the cursor stays.
@@ -36,7 +36,7 @@ bool TEdit::ReleaseEndsDragWait(QMouseEvent* event) {
     return true;
 }
 
-void TEdit::StartDrag() {
+void EditBox::StartDrag() {
     dragWait_.stop();
     CommitPreedit();
     if (!hasSelectedText()) return;
@@ -58,15 +58,15 @@ void TEdit::StartDrag() {
     }
 }
 
-void TEdit::ShowDropCaret(qsizetype position) {
+void EditBox::ShowDropCaret(qsizetype position) {
     if (dropCaret_ == position) return;
     dropCaret_ = position;
     update();
 }
 
-void TEdit::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+void EditBox::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
-void TEdit::dragMoveEvent(QDragMoveEvent* event) {
+void EditBox::dragMoveEvent(QDragMoveEvent* event) {
     if (readOnly_ || !event->mimeData()->hasFormat(QStringLiteral("text/plain"))) {
         event->ignore();
         return;
@@ -75,9 +75,9 @@ void TEdit::dragMoveEvent(QDragMoveEvent* event) {
     ShowDropCaret(PositionAt(event->position().toPoint()));
 }
 
-void TEdit::dragLeaveEvent(QDragLeaveEvent*) { ShowDropCaret(-1); }
+void EditBox::dragLeaveEvent(QDragLeaveEvent*) { ShowDropCaret(-1); }
 
-void TEdit::dropEvent(QDropEvent* event) {
+void EditBox::dropEvent(QDropEvent* event) {
     ShowDropCaret(-1);
     CommitPreedit();
     const QString dropped = event->mimeData()->text();

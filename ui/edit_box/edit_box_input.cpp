@@ -64,7 +64,7 @@ bool IsModifierKey(int key) {
 
 }  // namespace
 
-qsizetype TEdit::NextCharacter(qsizetype from) const {
+qsizetype EditBox::NextCharacter(qsizetype from) const {
     const qsizetype length = std::min(kNeighbourhood, text_.size() - from);
     if (length <= 0) return text_.size();
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + from, length);
@@ -72,7 +72,7 @@ qsizetype TEdit::NextCharacter(qsizetype from) const {
     return from + (next > 0 ? next : length);
 }
 
-qsizetype TEdit::PreviousCharacter(qsizetype from) const {
+qsizetype EditBox::PreviousCharacter(qsizetype from) const {
     const qsizetype start = std::max<qsizetype>(0, from - kNeighbourhood);
     if (from <= 0) return 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + start, from - start);
@@ -81,7 +81,7 @@ qsizetype TEdit::PreviousCharacter(qsizetype from) const {
     return start + std::max<qsizetype>(0, previous);
 }
 
-qsizetype TEdit::CharacterToward(int arrow) const {
+qsizetype EditBox::CharacterToward(int arrow) const {
     // As a line edit: moving logically, the right arrow goes forward in a
     // left-to-right text and back in a right-to-left one; moving
     // visually, it goes right whatever the order of the characters there.
@@ -89,7 +89,7 @@ qsizetype TEdit::CharacterToward(int arrow) const {
     return (arrow > 0) != IsRightToLeft() ? NextCharacter(cursor_) : PreviousCharacter(cursor_);
 }
 
-qsizetype TEdit::NextWord(qsizetype from) const {
+qsizetype EditBox::NextWord(qsizetype from) const {
     qsizetype i = from;
     if (i < text_.size() && KindOf(text_.at(i)) != CharacterKind::Blank) {
         const CharacterKind kind = KindOf(text_.at(i));
@@ -99,7 +99,7 @@ qsizetype TEdit::NextWord(qsizetype from) const {
     return i;
 }
 
-qsizetype TEdit::PreviousWord(qsizetype from) const {
+qsizetype EditBox::PreviousWord(qsizetype from) const {
     qsizetype i = from;
     while (i > 0 && KindOf(text_.at(i - 1)) == CharacterKind::Blank) --i;
     if (i > 0) {
@@ -109,7 +109,7 @@ qsizetype TEdit::PreviousWord(qsizetype from) const {
     return i;
 }
 
-bool TEdit::HandleKey(QKeyEvent* event) {
+bool EditBox::HandleKey(QKeyEvent* event) {
     using Key = QKeySequence;
     const qsizetype end = text_.size();
     const bool control = event->modifiers() & Qt::ControlModifier;
@@ -177,7 +177,7 @@ bool TEdit::HandleKey(QKeyEvent* event) {
     return true;
 }
 
-bool TEdit::OverridesShortcut(QKeyEvent* event) const {
+bool EditBox::OverridesShortcut(QKeyEvent* event) const {
     using Key = QKeySequence;
     for (const Key::StandardKey key :
          {Key::Copy, Key::SelectAll, Key::MoveToNextWord, Key::MoveToPreviousWord, Key::MoveToStartOfLine,
@@ -204,7 +204,7 @@ bool TEdit::OverridesShortcut(QKeyEvent* event) const {
     }
 }
 
-bool TEdit::event(QEvent* event) {
+bool EditBox::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (OverridesShortcut(key)) key->accept();
@@ -212,7 +212,7 @@ bool TEdit::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event) {
+void EditBox::keyPressEvent(QKeyEvent* event) {
     // A key that the input method let through ends its composing.
     if (!IsModifierKey(event->key())) CommitPreedit();
     if (!HandleKey(event)) {
@@ -223,7 +223,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     if (QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
 }
 
-void TEdit::inputMethodEvent(QInputMethodEvent* event) {
+void EditBox::inputMethodEvent(QInputMethodEvent* event) {
     if (readOnly_) {
         event->ignore();
         return;
@@ -287,7 +287,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
-void TEdit::ClearPreedit() {
+void EditBox::ClearPreedit() {
     if (preedit_.isEmpty()) return;
     preedit_.clear();
     preeditCursor_ = 0;
@@ -297,7 +297,7 @@ void TEdit::ClearPreedit() {
     update();
 }
 
-void TEdit::CommitPreedit() {
+void EditBox::CommitPreedit() {
     if (preedit_.isEmpty()) return;
     // The input method sends what it composed, or it is dropped, as a
     // line edit drops it; the input method serves the focused box alone.
@@ -305,13 +305,13 @@ void TEdit::CommitPreedit() {
     ClearPreedit();
 }
 
-void TEdit::DropPreedit() {
+void EditBox::DropPreedit() {
     if (preedit_.isEmpty()) return;
     if (hasFocus()) QGuiApplication::inputMethod()->reset();
     ClearPreedit();
 }
 
-bool TEdit::SendMouseToInputMethod(QMouseEvent* event) {
+bool EditBox::SendMouseToInputMethod(QMouseEvent* event) {
     if (preedit_.isEmpty()) return false;
     const int offset = view_.PreeditOffsetAt(event->position().x() - TextArea().x());
     if (offset < 0) return false;
@@ -320,7 +320,7 @@ bool TEdit::SendMouseToInputMethod(QMouseEvent* event) {
     return true;
 }
 
-QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     // Input methods see the text around the cursor, never all of it.
     const qsizetype around = std::max<qsizetype>(0, cursor_ - kSurroundingText / 2);
     const auto local = [&](qsizetype index) { return static_cast<int>(std::clamp(index - around, qsizetype{0}, kSurroundingText)); };
@@ -359,7 +359,7 @@ QVariant TEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
-void TEdit::mousePressEvent(QMouseEvent* event) {
+void EditBox::mousePressEvent(QMouseEvent* event) {
     if (SendMouseToInputMethod(event)) return;
     CommitPreedit();
     const QPoint point = event->position().toPoint();
@@ -385,7 +385,7 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TEdit::mouseMoveEvent(QMouseEvent* event) {
+void EditBox::mouseMoveEvent(QMouseEvent* event) {
     if (SendMouseToInputMethod(event) || MoveStartsDrag(event)) return;
     if (!selectingByMouse_ || !(event->buttons() & Qt::LeftButton)) return;
     const QPoint point = event->position().toPoint();
@@ -401,14 +401,14 @@ void TEdit::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+void EditBox::mouseReleaseEvent(QMouseEvent* event) {
     if (SendMouseToInputMethod(event) || ReleaseEndsDragWait(event)) return;
     if (event->button() != Qt::LeftButton) return;
     selectingByMouse_ = false;
     if (QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
 }
 
-void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+void EditBox::mouseDoubleClickEvent(QMouseEvent* event) {
     CommitPreedit();
     if (event->button() != Qt::LeftButton) return;
     SelectWordAt(PositionAt(event->position().toPoint()));
@@ -418,7 +418,7 @@ void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     tripleClick_.start(QApplication::doubleClickInterval(), this);
 }
 
-void TEdit::SelectWordAt(qsizetype position) {
+void EditBox::SelectWordAt(qsizetype position) {
     // The word that ends or starts at the cursor position clicked, as a
     // line edit takes it: a click on a word's last character, on either
     // half, or on the first half of the blank after it selects the word.
@@ -429,7 +429,7 @@ void TEdit::SelectWordAt(qsizetype position) {
     MoveCursor(end, true);
 }
 
-void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+void EditBox::contextMenuEvent(QContextMenuEvent* event) {
     CommitPreedit();
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);

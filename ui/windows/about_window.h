@@ -5,24 +5,24 @@
 
 // The about window: a credit line, a contact address and the version on a
 // black panel, and OK.
-class TForm3 : public toolkit::TForm {
+class AboutWindow : public toolkit::Window {
 public:
-    TForm3();
+    AboutWindow();
 
-    toolkit::TButton* Button1;
-    toolkit::TPanel* Panel1;
-    toolkit::TLabel* Label1;
-    toolkit::TLabel* Label2;
-    toolkit::TLabel* Label3;
-    toolkit::TLabel* Label4;
-    toolkit::TLabel* Label5;
-    toolkit::TLabel* Label6;
-    toolkit::TLabel* Label10;
-    toolkit::TLabel* Label11;
-    toolkit::TLabel* Label12;
-    toolkit::TLabel* Label7;
+    toolkit::Button* okButton;
+    toolkit::Panel* panel;
+    toolkit::Label* creditLabel;
+    toolkit::Label* addressLabel;
+    toolkit::Label* blankLabel1;
+    toolkit::Label* blankLabel2;
+    toolkit::Label* blankLabel3;
+    toolkit::Label* blankLabel4;
+    toolkit::Label* greetingLabel;
+    toolkit::Label* blankLabel5;
+    toolkit::Label* blankLabel6;
+    toolkit::Label* versionLabel;
 
-    void Button1Click(QObject* sender);
+    void CloseWindow();
 
 protected:
     void ApplyLayout() override;
@@ -30,12 +30,10 @@ protected:
 
 private:
     struct Placed {
-        toolkit::TLabel* label;
+        toolkit::Label* label;
         int left;
         int top;
     };
     std::vector<Placed> labels_;
     double FitForFonts() const;
 };
-
-extern TForm3* Form3;

@@ -5,33 +5,42 @@
 #include "ui/edit_box/edit_box.h"
 #include "ui/controls/form.h"
 
+class AboutWindow;
+class TextsWindow;
+
 // The main window: a category list, From and To lists, the input and
 // result boxes, and Convert, Constants, About and Help.
-class TForm1 : public toolkit::TForm {
+class MainWindow : public toolkit::Window {
 public:
-    TForm1();
+    MainWindow();
 
-    toolkit::TPanel* Panel1;
-    toolkit::TLabel* Label1;
-    toolkit::TListBox* ListBox1;
-    toolkit::TLabel* Label2;
-    toolkit::TLabel* Label3;
-    toolkit::TComboBox* ComboBox1;
-    toolkit::TComboBox* ComboBox2;
-    toolkit::TEdit* Edit1;
-    toolkit::TEdit* Edit2;
-    toolkit::TButton* Button1;
-    toolkit::TButton* Button2;
-    toolkit::TButton* Button3;
-    toolkit::TButton* Button4;
+    // The windows that Constants, Help and About show; they outlive this one's use of them.
+    void SetSecondaryWindows(TextsWindow* texts, AboutWindow* about);
 
-    void FormCreate(QObject* sender);
-    void FormShow(QObject* sender);
-    void ListBox1Click(QObject* sender);
-    void Button1Click(QObject* sender);
-    void Button2Click(QObject* sender);
-    void Button3Click(QObject* sender);
-    void Button4Click(QObject* sender);
+    toolkit::Panel* panel;
+    toolkit::Label* categoriesLabel;
+    toolkit::ListBox* categoryList;
+    toolkit::Label* fromLabel;
+    toolkit::Label* toLabel;
+    toolkit::ComboBox* fromUnit;
+    toolkit::ComboBox* toUnit;
+    toolkit::EditBox* numberBox;
+    toolkit::EditBox* resultBox;
+    toolkit::Button* convertButton;
+    toolkit::Button* constantsButton;
+    toolkit::Button* aboutButton;
+    toolkit::Button* helpButton;
+
+    void FillCategoryList();
+    void ShowFirstCategory();
+    void ShowCategoryUnits();
+    void Convert();
+    void ShowConstants();
+    void ShowAbout();
+    void ShowHelp();
+
+    // The category names, assigned when the window is created.
+    const quantivo::CategoryNameArray& CategoryNames() const { return categoryNames_; }
 
 protected:
     void ApplyLayout() override;
@@ -42,9 +51,8 @@ protected:
 private:
     void CreateControls();
     double FitForFonts() const;
+
+    quantivo::CategoryNameArray categoryNames_;
+    TextsWindow* texts_ = nullptr;
+    AboutWindow* about_ = nullptr;
 };
-
-extern TForm1* Form1;
-
-// The category names, assigned when the main window is created.
-extern quantivo::CategoryNameArray CategoryNames;

@@ -1,21 +1,16 @@
 #include "ui/windows/program_windows.h"
 
 ProgramWindows::ProgramWindows() {
-    form1_ = std::make_unique<TForm1>();
-    Form1 = form1_.get();
-    form2_ = std::make_unique<TForm2>();
-    Form2 = form2_.get();
-    form2_->SetMainWindow(Form1);
-    form3_ = std::make_unique<TForm3>();
-    Form3 = form3_.get();
-    form3_->SetMainWindow(Form1);
+    main_ = std::make_unique<MainWindow>();
+    texts_ = std::make_unique<TextsWindow>();
+    texts_->SetMainWindow(main_.get());
+    about_ = std::make_unique<AboutWindow>();
+    about_->SetMainWindow(main_.get());
+    main_->SetSecondaryWindows(texts_.get(), about_.get());
 }
 
 ProgramWindows::~ProgramWindows() {
-    form3_.reset();
-    Form3 = nullptr;
-    form2_.reset();
-    Form2 = nullptr;
-    form1_.reset();
-    Form1 = nullptr;
+    about_.reset();
+    texts_.reset();
+    main_.reset();
 }

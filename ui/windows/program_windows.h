@@ -2,13 +2,12 @@
 
 #include <memory>
 
+#include "ui/windows/about_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/texts_window.h"
-#include "ui/windows/about_window.h"
 
-// The program's three windows, created in the program's order and reachable
-// through Form1, Form2 and Form3 while this lives; destroyed in the reverse
-// order, after which those pointers are null again.
+// The program's three windows, created in the program's order, the main one
+// first, and destroyed in the reverse order.
 class ProgramWindows {
 public:
     ProgramWindows();
@@ -16,8 +15,12 @@ public:
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
 
+    MainWindow& Main() const { return *main_; }
+    TextsWindow& Texts() const { return *texts_; }
+    AboutWindow& About() const { return *about_; }
+
 private:
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<TextsWindow> texts_;
+    std::unique_ptr<AboutWindow> about_;
 };

@@ -6,8 +6,6 @@
 
 #include "ui/controls/guarded.h"
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 constexpr int kClientWidth = 347;
@@ -126,67 +124,67 @@ void GiveText(QPlainTextEdit* memo, const QString& text) {
 QString ConstantsText() { return JoinLines(kConstantsLines); }
 QString HelpText() { return JoinLines(kHelpLines); }
 
-TForm2::TForm2() : TForm(kClientWidth, kClientHeight) {
+TextsWindow::TextsWindow() : Window(kClientWidth, kClientHeight) {
     setFont(toolkit::DesignFont(14));
-    Panel1 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
-    Panel2 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 2);
-    Button3 = new toolkit::TButton(QStringLiteral("&OK"), Panel2);
-    Button3->setAccessibleName(QStringLiteral("OK"));
-    connect(Button3, &QPushButton::clicked, this, toolkit::Guarded([this] { Button3Click(Button3); }));
+    textPanel = new toolkit::Panel(this, toolkit::Panel::Bevel::Raised, 2);
+    buttonPanel = new toolkit::Panel(this, toolkit::Panel::Bevel::Raised, 2);
+    okButton = new toolkit::Button(QStringLiteral("&OK"), buttonPanel);
+    okButton->setAccessibleName(QStringLiteral("OK"));
+    connect(okButton, &QPushButton::clicked, this, toolkit::Guarded([this] { CloseWindow(); }));
     ApplyLayout();
 }
 
-QPlainTextEdit* TForm2::Memo1() {
+QPlainTextEdit* TextsWindow::ConstantsMemo() {
     CreateMemos();
-    return memo1_;
+    return constantsMemo_;
 }
 
-QPlainTextEdit* TForm2::Memo2() {
+QPlainTextEdit* TextsWindow::HelpMemo() {
     CreateMemos();
-    return memo2_;
+    return helpMemo_;
 }
 
-void TForm2::CreateMemos() {
-    if (memo1_ != nullptr) return;
-    memo1_ = MakeMemo(Panel1, QStringLiteral("Physical constants"));
-    memo2_ = MakeMemo(Panel1, QStringLiteral("Help"));
-    setTabOrder(memo1_, memo2_);
-    setTabOrder(memo2_, Button3);
+void TextsWindow::CreateMemos() {
+    if (constantsMemo_ != nullptr) return;
+    constantsMemo_ = MakeMemo(textPanel, QStringLiteral("Physical constants"));
+    helpMemo_ = MakeMemo(textPanel, QStringLiteral("Help"));
+    setTabOrder(constantsMemo_, helpMemo_);
+    setTabOrder(helpMemo_, okButton);
     ApplyLayout();
 }
 
-void TForm2::ApplyLayout() {
+void TextsWindow::ApplyLayout() {
     const toolkit::DesignScale& s = Scale();
-    Panel1->setGeometry(s.Rect(0, 0, 347, 384));
-    Panel2->setGeometry(s.Rect(0, 384, 347, 63));
-    for (toolkit::TPanel* panel : {Panel1, Panel2}) panel->SetBevelWidth(std::max(1, s.Px(2)));
-    Button3->setGeometry(s.Rect(128, 20, 92, 30));
-    for (QPlainTextEdit* memo : {memo1_, memo2_}) {
+    textPanel->setGeometry(s.Rect(0, 0, 347, 384));
+    buttonPanel->setGeometry(s.Rect(0, 384, 347, 63));
+    for (toolkit::Panel* panel : {textPanel, buttonPanel}) panel->SetBevelWidth(std::max(1, s.Px(2)));
+    okButton->setGeometry(s.Rect(128, 20, 92, 30));
+    for (QPlainTextEdit* memo : {constantsMemo_, helpMemo_}) {
         if (memo != nullptr) memo->setGeometry(s.Rect(4, 4, 339, 376));
     }
 }
 
-void TForm2::BuildOnFirstShow() {
+void TextsWindow::BuildOnFirstShow() {
     // Both at once: the window keeps each memo's text, and where it was
     // scrolled to, from one showing to the next.
-    GiveText(Memo1(), ConstantsText());
-    GiveText(Memo2(), HelpText());
+    GiveText(ConstantsMemo(), ConstantsText());
+    GiveText(HelpMemo(), HelpText());
 }
 
-void TForm2::Button3Click(QObject*) { close(); }
+void TextsWindow::CloseWindow() { close(); }
 
-void TForm2::showEvent(QShowEvent* event) {
-    TForm::showEvent(event);
+void TextsWindow::showEvent(QShowEvent* event) {
+    Window::showEvent(event);
     // The visible memo takes the focus, unless OK had it when the window
     // was last closed.
     if (okHadFocus_) {
-        Button3->setFocus();
+        okButton->setFocus();
     } else {
-        (Memo1()->isVisibleTo(this) ? Memo1() : Memo2())->setFocus();
+        (ConstantsMemo()->isVisibleTo(this) ? ConstantsMemo() : HelpMemo())->setFocus();
     }
 }
 
-void TForm2::hideEvent(QHideEvent* event) {
-    okHadFocus_ = focusWidget() == Button3;
-    TForm::hideEvent(event);
+void TextsWindow::hideEvent(QHideEvent* event) {
+    okHadFocus_ = focusWidget() == okButton;
+    Window::hideEvent(event);
 }

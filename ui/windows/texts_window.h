@@ -8,21 +8,21 @@
 // The constants and help window: Constants and Help show it with one of
 // its two memos visible. Its OK is neither default nor cancel, so Enter in
 // a memo and Esc do nothing.
-class TForm2 : public toolkit::TForm {
+class TextsWindow : public toolkit::Window {
 public:
-    TForm2();
+    TextsWindow();
 
-    toolkit::TPanel* Panel1;
-    toolkit::TPanel* Panel2;
-    toolkit::TButton* Button3;
+    toolkit::Panel* textPanel;
+    toolkit::Panel* buttonPanel;
+    toolkit::Button* okButton;
 
     // The memos are made when first asked for, by the window's first
     // showing at the latest: Qt's text control costs a font of its own
     // to build, which the program's start need not wait for.
-    QPlainTextEdit* Memo1();
-    QPlainTextEdit* Memo2();
+    QPlainTextEdit* ConstantsMemo();
+    QPlainTextEdit* HelpMemo();
 
-    void Button3Click(QObject* sender);
+    void CloseWindow();
 
 protected:
     void ApplyLayout() override;
@@ -33,12 +33,10 @@ protected:
 private:
     void CreateMemos();
 
-    QPlainTextEdit* memo1_ = nullptr;
-    QPlainTextEdit* memo2_ = nullptr;
+    QPlainTextEdit* constantsMemo_ = nullptr;
+    QPlainTextEdit* helpMemo_ = nullptr;
     bool okHadFocus_ = false;
 };
-
-extern TForm2* Form2;
 
 // The memos' texts, line by line.
 QString ConstantsText();

@@ -28,9 +28,9 @@ private slots:
     void cleanup() { DestroyWindows(); }
 
     void theMainWindowIsTheFrameAndTheOthersDialogs() {
-        QCOMPARE(Accessible(Form1)->role(), QAccessible::Window);
-        QCOMPARE(Accessible(Form2)->role(), QAccessible::Dialog);
-        QCOMPARE(Accessible(Form3)->role(), QAccessible::Dialog);
+        QCOMPARE(Accessible(Main())->role(), QAccessible::Window);
+        QCOMPARE(Accessible(Texts())->role(), QAccessible::Dialog);
+        QCOMPARE(Accessible(About())->role(), QAccessible::Dialog);
     }
 
     void eachButtonAdvertisesTheAcceleratorThatPressesIt() {
@@ -40,38 +40,38 @@ private slots:
             QString accelerator;
         };
         const Case cases[] = {
-            {Form1->Button1, {QStringLiteral("Alt+C")}, QStringLiteral("Enter")},  // the default button
-            {Form1->Button2, {}, QString()},  // its C presses Convert, so none
-            {Form1->Button3, {QStringLiteral("Alt+A")}, QStringLiteral("Alt+A")},
-            {Form1->Button4, {QStringLiteral("Alt+H")}, QStringLiteral("Alt+H")},
-            {Form3->Button1, {QStringLiteral("Alt+O")}, QStringLiteral("Enter")},
+            {Main()->convertButton, {QStringLiteral("Alt+C")}, QStringLiteral("Enter")},  // the default button
+            {Main()->constantsButton, {}, QString()},  // its C presses Convert, so none
+            {Main()->aboutButton, {QStringLiteral("Alt+A")}, QStringLiteral("Alt+A")},
+            {Main()->helpButton, {QStringLiteral("Alt+H")}, QStringLiteral("Alt+H")},
+            {About()->okButton, {QStringLiteral("Alt+O")}, QStringLiteral("Enter")},
         };
         for (const Case& c : cases) {
             QCOMPARE(PressBindings(c.button), c.bindings);
             QCOMPARE(Accessible(c.button)->text(QAccessible::Accelerator), c.accelerator);
             QCOMPARE(Accessible(c.button)->role(), QAccessible::Button);
         }
-        QCOMPARE(Accessible(Form1->Button2)->text(QAccessible::Name), QStringLiteral("Constants"));
+        QCOMPARE(Accessible(Main()->constantsButton)->text(QAccessible::Name), QStringLiteral("Constants"));
     }
 
     void constantsAdvertisesAltCOnceConvertCannotTakeIt() {
         // Alt+C presses the first button that can be pressed: with Convert
         // disabled that is Constants, and so it is advertised.
-        Form1->Button1->setEnabled(false);
-        QCOMPARE(PressBindings(Form1->Button2), QStringList{QStringLiteral("Alt+C")});
+        Main()->convertButton->setEnabled(false);
+        QCOMPARE(PressBindings(Main()->constantsButton), QStringList{QStringLiteral("Alt+C")});
         ModalWatch watch([](QWidget* modal) { modal->close(); });
-        QTest::keyClick(Form1->Edit1, Qt::Key_C, Qt::AltModifier);
-        QCOMPARE(watch.Window(), static_cast<QWidget*>(Form2));
+        QTest::keyClick(Main()->numberBox, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(watch.Window(), static_cast<QWidget*>(Texts()));
     }
 
     void thePressActionPressesTheButton() {
-        Form1->Edit1->setText(QStringLiteral("2"));
-        Accessible(Form1->Button1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(Form1->Edit2->text(), QStringLiteral("2.000E+4"));
+        Main()->numberBox->setText(QStringLiteral("2"));
+        Accessible(Main()->convertButton)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(Main()->resultBox->text(), QStringLiteral("2.000E+4"));
     }
 
     void theAboutWindowPresentsOnlyLabelsWithText() {
-        QAccessibleInterface* panel = Accessible(Form3->Panel1);
+        QAccessibleInterface* panel = Accessible(About()->panel);
         QStringList names;
         for (int i = 0; i < panel->childCount(); ++i) {
             QAccessibleInterface* child = panel->child(i);
@@ -80,11 +80,11 @@ private slots:
         }
         QCOMPARE(names.mid(2), (QStringList{QStringLiteral("TO ALL LAMERZ:"), QStringLiteral("Version 1.0")}));
         QCOMPARE(names.size(), 4);
-        for (QWidget* blank : {Form3->Label3, Form3->Label4, Form3->Label5, Form3->Label6, Form3->Label11,
-                               Form3->Label12})
+        for (QWidget* blank : {About()->blankLabel1, About()->blankLabel2, About()->blankLabel3, About()->blankLabel4, About()->blankLabel5,
+                               About()->blankLabel6})
             QCOMPARE(panel->indexOfChild(Accessible(blank)), -1);
         // The main window's panel keeps every control.
-        QCOMPARE(Accessible(Form1->Panel1)->childCount(), 12);
+        QCOMPARE(Accessible(Main()->panel)->childCount(), 12);
     }
 };
 

@@ -298,7 +298,7 @@ private slots:
     // and the signs next to it): the box learns it anew at each change.
     void theEditBoxLearnsAnewWhatItsTextHolds() {
         toolkit::InstallAccessibleInterfaces();
-        toolkit::TEdit box(nullptr);
+        toolkit::EditBox box(nullptr);
         QAccessibleTextInterface* accessible = QAccessible::queryAccessibleInterface(&box)->textInterface();
         QString numbers;
         for (int i = 0; i < 100; ++i) numbers += QStringLiteral(" 1.5 22");
@@ -318,7 +318,7 @@ private slots:
     // they cover, -1 for the length and -2 for the cursor.
     void theEditBoxAnswersThroughItsAccessibleText() {
         toolkit::InstallAccessibleInterfaces();
-        toolkit::TEdit box(nullptr);
+        toolkit::EditBox box(nullptr);
         box.setText(QStringLiteral("-17.5 12"));
         box.setCursorPosition(6);
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();

@@ -196,7 +196,7 @@ private:
 
     QWidget window_;
     QLineEdit* line_ = nullptr;
-    toolkit::TEdit* edit_ = nullptr;
+    toolkit::EditBox* edit_ = nullptr;
 
     void Start(const QString& text, int cursor, bool readOnly) {
         for (QWidget* box : {static_cast<QWidget*>(line_), static_cast<QWidget*>(edit_)}) box->setFocus();
@@ -251,7 +251,7 @@ private:
         line_ = new QLineEdit(&window_);
         line_->setMaxLength(std::numeric_limits<int>::max());
         line_->setDragEnabled(true);  // as the box drags its selection
-        edit_ = new toolkit::TEdit(&window_);
+        edit_ = new toolkit::EditBox(&window_);
         window_.layout()->addWidget(line_);
         window_.layout()->addWidget(edit_);
         window_.layout()->activate();

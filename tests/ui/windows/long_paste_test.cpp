@@ -47,19 +47,19 @@ double IdleCpuShare(int milliseconds) {
     return (ProcessCpuSeconds() - before) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 }
 
-void ChooseLengthUnits(int from, int to) {
-    Form1->ListBox1->Select(kLength);
-    Form1->ListBox1Click(nullptr);
-    Form1->ComboBox1->Select(from);
-    Form1->ComboBox2->Select(to);
+void ChooseLengthUnits(MainWindow* window, int from, int to) {
+    window->categoryList->Select(kLength);
+    window->ShowCategoryUnits();
+    window->fromUnit->Select(from);
+    window->toUnit->Select(to);
 }
 
 // Pastes with the keyboard, into an emptied input box.
-void Paste(const QString& text) {
-    Form1->Edit1->setFocus();
-    Form1->Edit1->clear();
+void Paste(MainWindow* window, const QString& text) {
+    window->numberBox->setFocus();
+    window->numberBox->clear();
     QApplication::clipboard()->setText(text);
-    QTest::keySequence(Form1->Edit1, QKeySequence::Paste);
+    QTest::keySequence(window->numberBox, QKeySequence::Paste);
 }
 
 }  // namespace
@@ -102,23 +102,23 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        ChooseLengthUnits(kMeter, to);
-        Form1->Edit2->setText(QStringLiteral("before"));
-        Paste(text);
-        QVERIFY2(Form1->Edit1->text() == text, "the pasted text was not taken whole");
+        ChooseLengthUnits(Main(), kMeter, to);
+        Main()->resultBox->setText(QStringLiteral("before"));
+        Paste(Main(), text);
+        QVERIFY2(Main()->numberBox->text() == text, "the pasted text was not taken whole");
 
         std::optional<ModalWatch> watch;
         if (refused) watch.emplace();
-        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-        Form1->repaint();
+        QTest::keyClick(Main()->numberBox, Qt::Key_Return);
+        Main()->repaint();
         if (refused) {
             QVERIFY(watch->Box().has_value());
             QCOMPARE(watch->Box()->text, QString::fromLatin1(quantivo::kBadNumberWarning.data()));
-            QVERIFY(Form1->Edit1->text().isEmpty());
-            QVERIFY(Form1->Edit2->text().isEmpty());
+            QVERIFY(Main()->numberBox->text().isEmpty());
+            QVERIFY(Main()->resultBox->text().isEmpty());
         } else {
-            QVERIFY2(Form1->Edit2->text() == QString::fromStdString(outcome.text), qPrintable(Form1->Edit2->text().left(40)));
-            if (to == kMeter) QVERIFY(Form1->Edit2->text() == text);
+            QVERIFY2(Main()->resultBox->text() == QString::fromStdString(outcome.text), qPrintable(Main()->resultBox->text().left(40)));
+            if (to == kMeter) QVERIFY(Main()->resultBox->text() == text);
         }
         QVERIFY2(clock.elapsed() < kHangMilliseconds, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
     }
@@ -126,29 +126,29 @@ private slots:
     void aLongTextIsEditedWhole() {
         // Keys at both ends of the text, and the whole text selected and copied.
         const QString text(kTenMillion, QLatin1Char('3'));
-        Paste(text);
-        QTest::keyClick(Form1->Edit1, Qt::Key_Home);
-        QTest::keyClicks(Form1->Edit1, QStringLiteral("1."));
-        QTest::keyClick(Form1->Edit1, Qt::Key_End);
-        QTest::keyClicks(Form1->Edit1, QStringLiteral("e5"));
-        QTest::keyClick(Form1->Edit1, Qt::Key_Backspace);
-        QVERIFY(Form1->Edit1->text() == QStringLiteral("1.") + text + QLatin1Char('e'));
-        QTest::keyClick(Form1->Edit1, Qt::Key_Home, Qt::ShiftModifier);
-        QCOMPARE(Form1->Edit1->selectedText().size(), text.size() + 3);
-        QTest::keySequence(Form1->Edit1, QKeySequence::Copy);
-        QVERIFY(QApplication::clipboard()->text() == Form1->Edit1->text());
+        Paste(Main(), text);
+        QTest::keyClick(Main()->numberBox, Qt::Key_Home);
+        QTest::keyClicks(Main()->numberBox, QStringLiteral("1."));
+        QTest::keyClick(Main()->numberBox, Qt::Key_End);
+        QTest::keyClicks(Main()->numberBox, QStringLiteral("e5"));
+        QTest::keyClick(Main()->numberBox, Qt::Key_Backspace);
+        QVERIFY(Main()->numberBox->text() == QStringLiteral("1.") + text + QLatin1Char('e'));
+        QTest::keyClick(Main()->numberBox, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(Main()->numberBox->selectedText().size(), text.size() + 3);
+        QTest::keySequence(Main()->numberBox, QKeySequence::Copy);
+        QVERIFY(QApplication::clipboard()->text() == Main()->numberBox->text());
     }
 
     void anIdleWindowDoesNoWorkWhateverItsText() {
         // Both boxes hold ten million characters, the cursor blinks in the
         // input box. The share bound is loose: a loaded machine adds little
         // CPU time of this process, while redrawing such a text took a core.
-        ChooseLengthUnits(kMeter, kMeter);
-        Paste(QString(kTenMillion, QLatin1Char('0')) + QLatin1Char('7'));
-        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-        QCOMPARE(Form1->Edit2->text().size(), kTenMillion + 1);
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
-        Form1->repaint();
+        ChooseLengthUnits(Main(), kMeter, kMeter);
+        Paste(Main(), QString(kTenMillion, QLatin1Char('0')) + QLatin1Char('7'));
+        QTest::keyClick(Main()->numberBox, Qt::Key_Return);
+        QCOMPARE(Main()->resultBox->text().size(), kTenMillion + 1);
+        QCOMPARE(QApplication::focusWidget(), Main()->numberBox);
+        Main()->repaint();
         const double share = IdleCpuShare(1500);
         QVERIFY2(share < 0.10, qPrintable(QStringLiteral("the idle window kept %1 % of a core busy").arg(share * 100, 0, 'f', 1)));
     }

@@ -66,18 +66,18 @@ QStringList Items(const QComboBox* box) {
     return items;
 }
 
-WindowState Take() {
+WindowState Take(const MainWindow* window) {
     WindowState s;
-    s.category = Form1->ListBox1->SelectedIndex();
-    s.from = Form1->ComboBox1->currentIndex();
-    s.to = Form1->ComboBox2->currentIndex();
-    s.fromItems = Items(Form1->ComboBox1);
-    s.toItems = Items(Form1->ComboBox2);
-    s.input = Form1->Edit1->text();
-    s.cursor = Form1->Edit1->cursorPosition();
-    s.selectionStart = Form1->Edit1->selectionStart();
-    s.selectionLength = static_cast<int>(Form1->Edit1->selectedText().size());
-    s.result = Form1->Edit2->text();
+    s.category = window->categoryList->SelectedIndex();
+    s.from = window->fromUnit->currentIndex();
+    s.to = window->toUnit->currentIndex();
+    s.fromItems = Items(window->fromUnit);
+    s.toItems = Items(window->toUnit);
+    s.input = window->numberBox->text();
+    s.cursor = window->numberBox->cursorPosition();
+    s.selectionStart = window->numberBox->selectionStart();
+    s.selectionLength = static_cast<int>(window->numberBox->selectedText().size());
+    s.result = window->resultBox->text();
     s.focus = QApplication::focusWidget();
     return s;
 }
@@ -141,7 +141,8 @@ struct SeenModal {
 // rule broken while the window was open.
 class ModalCloser {
 public:
-    explicit ModalCloser(test::RandomDraw& draw) : draw_(draw) {
+    ModalCloser(test::RandomDraw& draw, TextsWindow* texts, const AboutWindow* about)
+        : draw_(draw), texts_(texts), about_(about) {
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
         timer_.start(1);
     }
@@ -202,7 +203,7 @@ private:
             }
             return;
         }
-        QPushButton* ok = modal == Form2 ? static_cast<QPushButton*>(Form2->Button3) : static_cast<QPushButton*>(Form3->Button1);
+        QPushButton* ok = modal == texts_ ? static_cast<QPushButton*>(texts_->okButton) : static_cast<QPushButton*>(about_->okButton);
         switch (draw_.Below(3)) {
             case 0: method_ = QStringLiteral("a click on OK"); QTest::mouseClick(ok, Qt::LeftButton); break;
             case 1:
@@ -222,9 +223,9 @@ private:
             s.icon = box->icon();
             s.text = box->text();
         }
-        if (modal == Form2) {
-            s.memo1Visible = Form2->Memo1()->isVisible();
-            s.memo2Visible = Form2->Memo2()->isVisible();
+        if (modal == texts_) {
+            s.memo1Visible = texts_->ConstantsMemo()->isVisible();
+            s.memo2Visible = texts_->HelpMemo()->isVisible();
         }
         seen.push_back(s);
     }
@@ -232,6 +233,8 @@ private:
     static QWidget* Target(QWidget* modal) { return modal->focusWidget() != nullptr ? modal->focusWidget() : modal; }
 
     test::RandomDraw& draw_;
+    TextsWindow* texts_;
+    const AboutWindow* about_;
     QTimer timer_;
     QPointer<QWidget> current_;
     bool escapeSent_ = false;
@@ -269,7 +272,7 @@ class MainWindowRandomTest : public QObject, public WindowFixture {
 
 private:
     QPushButton* ButtonNumber(int n) const {
-        QPushButton* const buttons[] = {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4};
+        QPushButton* const buttons[] = {Main()->convertButton, Main()->constantsButton, Main()->aboutButton, Main()->helpButton};
         return buttons[n - 1];
     }
 
@@ -290,7 +293,7 @@ private:
     Step KeyStep(test::RandomDraw& draw) {
         Step step;
         QWidget* focus = QApplication::focusWidget();
-        step.keyTarget = focus != nullptr ? focus : Form1;
+        step.keyTarget = focus != nullptr ? focus : Main();
         struct Key {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
@@ -318,7 +321,7 @@ private:
             step.typed = QString(QLatin1Char(c));
             step.knownEdit = true;
             if (c == ' ' && ButtonIndexOf(step.keyTarget) != 0) step.expectedPress = ButtonIndexOf(step.keyTarget);
-            step.beforeKey = Take();
+            step.beforeKey = Take(Main());
             QTest::keyClick(step.keyTarget, c);
             return step;
         }
@@ -341,7 +344,7 @@ private:
             step.typed = QStringLiteral(" ");
             step.knownEdit = true;
         }
-        step.beforeKey = Take();
+        step.beforeKey = Take(Main());
         QTest::keyClick(step.keyTarget, key.key, key.modifiers);
         return step;
     }
@@ -350,8 +353,8 @@ private:
         const QString text = test::RandomText(draw);
         QApplication::clipboard()->setText(text);
         if (draw.Below(4) != 0) {
-            Form1->Edit1->setFocus();
-            if (draw.Below(2) == 0) Form1->Edit1->selectAll();  // to replace the whole text
+            Main()->numberBox->setFocus();
+            if (draw.Below(2) == 0) Main()->numberBox->selectAll();  // to replace the whole text
         }
         Step step;
         step.keyTarget = QApplication::focusWidget();
@@ -362,17 +365,17 @@ private:
         // box must take is the clipboard's text.
         step.typed = QApplication::clipboard()->text();
         step.knownEdit = true;
-        step.beforeKey = Take();
+        step.beforeKey = Take(Main());
         QTest::keySequence(step.keyTarget, QKeySequence::Paste);
         return step;
     }
 
     Step CategoryClickStep(test::RandomDraw& draw) {
         Step step;
-        const int row = static_cast<int>(draw.Below(static_cast<unsigned>(Form1->ListBox1->count())));
-        QListWidgetItem* item = Form1->ListBox1->item(row);
-        Form1->ListBox1->scrollToItem(item);
-        const QRect area = Form1->ListBox1->visualItemRect(item);
+        const int row = static_cast<int>(draw.Below(static_cast<unsigned>(Main()->categoryList->count())));
+        QListWidgetItem* item = Main()->categoryList->item(row);
+        Main()->categoryList->scrollToItem(item);
+        const QRect area = Main()->categoryList->visualItemRect(item);
         const unsigned m = draw.Below(20);
         const Qt::KeyboardModifiers modifiers = m == 0 ? Qt::ControlModifier : m == 1 ? Qt::ShiftModifier : Qt::NoModifier;
         // Mostly the left button; any button that selects must raise the click.
@@ -382,9 +385,9 @@ private:
                                .arg(row)
                                .arg(button == Qt::LeftButton ? QString() : QStringLiteral(" with another button"))
                                .arg(modifiers ? QStringLiteral(" with a modifier") : QString());
-        step.mouseTarget = Form1->ListBox1;
+        step.mouseTarget = Main()->categoryList;
         step.plainItemClick = modifiers == Qt::NoModifier;
-        QTest::mouseClick(Form1->ListBox1->viewport(), button, modifiers, area.center());
+        QTest::mouseClick(Main()->categoryList->viewport(), button, modifiers, area.center());
         return step;
     }
 
@@ -392,9 +395,9 @@ private:
     // picks an entry or cancels.
     Step UnitChoiceStep(test::RandomDraw& draw) {
         Step step;
-        toolkit::TComboBox* box = draw.Below(2) == 0 ? Form1->ComboBox1 : Form1->ComboBox2;
+        toolkit::ComboBox* box = draw.Below(2) == 0 ? Main()->fromUnit : Main()->toUnit;
         step.mouseTarget = box;
-        step.description = QStringLiteral("choose in %1").arg(box == Form1->ComboBox1 ? "From" : "To");
+        step.description = QStringLiteral("choose in %1").arg(box == Main()->fromUnit ? "From" : "To");
         if (draw.Below(2) == 0) {
             QTest::mouseClick(box, Qt::LeftButton);
         } else {
@@ -412,8 +415,8 @@ private:
 
     Step ControlClickStep(test::RandomDraw& draw) {
         Step step;
-        QWidget* const targets[] = {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4, Form1->Edit1,
-                                    Form1->Edit2,   Form1->Label1,  Form1->Label2,  Form1->Panel1};
+        QWidget* const targets[] = {Main()->convertButton, Main()->constantsButton, Main()->aboutButton, Main()->helpButton, Main()->numberBox,
+                                    Main()->resultBox,   Main()->categoriesLabel,  Main()->fromLabel,  Main()->panel};
         QWidget* target = targets[draw.Below(std::size(targets))];
         step.mouseTarget = target;
         step.expectedPress = ButtonIndexOf(target);
@@ -421,7 +424,7 @@ private:
                                                               ? QString::fromLatin1(target->metaObject()->className())
                                                               : target->accessibleName());
         // The panel is clicked where no control lies: its bottom-right corner.
-        const QPoint where = target == Form1->Panel1 ? QPoint(target->width() - 4, target->height() - 4) : target->rect().center();
+        const QPoint where = target == Main()->panel ? QPoint(target->width() - 4, target->height() - 4) : target->rect().center();
         QTest::mouseClick(target, Qt::LeftButton, {}, where);
         return step;
     }
@@ -429,9 +432,9 @@ private:
     // Convert by keyboard: Enter where it reaches Convert, else Alt+C.
     Step ConvertStep() {
         Step step;
-        step.keyTarget = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Form1;
+        step.keyTarget = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Main();
         step.expectedPress = 1;
-        step.beforeKey = Take();
+        step.beforeKey = Take(Main());
         if (EnterPresses(step.keyTarget) == 1) {
             step.description = QStringLiteral("Return to convert");
             QTest::keyClick(step.keyTarget, Qt::Key_Return);
@@ -465,7 +468,7 @@ private:
         QCoreApplication::processEvents();  // the platform's activation events come queued
         const QWidget* active = QApplication::activeWindow();
         if (active != nullptr && !active->isVisible() && (active->windowFlags() & Qt::Popup) == Qt::Popup) {
-            QApplication::setActiveWindow(Form1);
+            QApplication::setActiveWindow(Main());
         }
         return QApplication::activePopupWidget() == nullptr;
     }
@@ -475,7 +478,7 @@ private:
                                   const std::vector<std::pair<int, WindowState>>& presses, int clicks,
                                   const ModalCloser& closer, int& loadedCategory) {
         if (!closer.faults.isEmpty()) return closer.faults.join(QStringLiteral("; "));
-        if (!Form1->isVisible()) return QStringLiteral("the main window is gone");
+        if (!Main()->isVisible()) return QStringLiteral("the main window is gone");
         if (QApplication::activeModalWidget() != nullptr) return QStringLiteral("a modal window stayed open");
         if (QApplication::activePopupWidget() != nullptr) return QStringLiteral("a drop-down stayed open");
 
@@ -505,7 +508,7 @@ private:
                     if (e.kind == Kind::BadNumber) {
                         expectedInput.clear();
                         expectedResult.clear();
-                        expectedFocus = Form1->Edit1;
+                        expectedFocus = Main()->numberBox;
                     } else {
                         expectedFocus = atPress.focus;
                     }
@@ -520,19 +523,19 @@ private:
                     expectedFocus = atPress.focus;
                     break;
                 case Kind::NoCell:
-                    expectedFocus = Form1->Edit1;
+                    expectedFocus = Main()->numberBox;
                     break;
                 case Kind::Converted:
                     expectedResult = e.text;
-                    expectedFocus = Form1->Edit1;
+                    expectedFocus = Main()->numberBox;
                     break;
             }
         } else if (pressed != 0) {
             expectedModals = 1;
             if (closer.seen.size() == 1) {
                 const SeenModal& seen = closer.seen[0];
-                const bool right = pressed == 3 ? seen.window == Form3
-                                                : seen.window == Form2 && seen.memo1Visible == (pressed == 2) &&
+                const bool right = pressed == 3 ? seen.window == About()
+                                                : seen.window == Texts() && seen.memo1Visible == (pressed == 2) &&
                                                       seen.memo2Visible == (pressed == 4);
                 if (!right) return QStringLiteral("button %1 showed the wrong window").arg(pressed);
             }
@@ -543,7 +546,7 @@ private:
         }
 
         // The input box: what Convert left, changed only by typing into it.
-        if (pressed == 0 && step.keyTarget == Form1->Edit1) {
+        if (pressed == 0 && step.keyTarget == Main()->numberBox) {
             if (step.knownEdit) {
                 const WindowState& b = step.beforeKey;
                 const int start = b.selectionLength > 0 ? b.selectionStart : b.cursor;
@@ -561,7 +564,7 @@ private:
         }
 
         // The category list and the unit lists.
-        const bool aimedAtList = step.keyTarget == Form1->ListBox1 || step.mouseTarget == Form1->ListBox1;
+        const bool aimedAtList = step.keyTarget == Main()->categoryList || step.mouseTarget == Main()->categoryList;
         if (!aimedAtList && (clicks != 0 || after.category != before.category)) {
             return QStringLiteral("the category list changed without being used");
         }
@@ -573,8 +576,8 @@ private:
             loadedCategory = after.category;
             if (after.from != 0 || after.to != 1) return QStringLiteral("a category click left units %1, %2").arg(after.from).arg(after.to);
         } else {
-            const bool fromUsed = step.keyTarget == Form1->ComboBox1 || step.mouseTarget == Form1->ComboBox1;
-            const bool toUsed = step.keyTarget == Form1->ComboBox2 || step.mouseTarget == Form1->ComboBox2;
+            const bool fromUsed = step.keyTarget == Main()->fromUnit || step.mouseTarget == Main()->fromUnit;
+            const bool toUsed = step.keyTarget == Main()->toUnit || step.mouseTarget == Main()->toUnit;
             if ((!fromUsed && after.from != before.from) || (!toUsed && after.to != before.to)) {
                 return QStringLiteral("a unit choice changed without being used: category %1 -> %2, %3 click events, "
                                       "units %4, %5 -> %6, %7")
@@ -588,16 +591,16 @@ private:
         if (after.from < 0 || after.from >= after.fromItems.size() || after.to < 0 || after.to >= after.toItems.size()) {
             return QStringLiteral("no unit chosen");
         }
-        if (Form1->ListBox1->selectedItems().size() > 1) return QStringLiteral("more than one category selected");
+        if (Main()->categoryList->selectedItems().size() > 1) return QStringLiteral("more than one category selected");
 
         // The focus: on a control of the main window, where the rules put it.
-        if (!WaitUntil([] { return QApplication::activeWindow() == Form1; })) {
+        if (!WaitUntil([this] { return QApplication::activeWindow() == Main(); })) {
             QWidget* active = QApplication::activeWindow();
             return QStringLiteral("the main window is not active again, but %1")
                 .arg(active != nullptr ? QString::fromLatin1(active->metaObject()->className()) : QStringLiteral("no window"));
         }
         QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || focus->window() != Form1) return QStringLiteral("the focus left the main window");
+        if (focus == nullptr || focus->window() != Main()) return QStringLiteral("the focus left the main window");
         if (expectedFocus != nullptr && focus != expectedFocus) {
             return QStringLiteral("the focus is on %1, expected %2")
                 .arg(QString::fromLatin1(focus->metaObject()->className()),
@@ -617,14 +620,14 @@ private slots:
               static_cast<unsigned long long>(seed), actions);
         test::RandomDraw draw(seed);
         test::RandomDraw closerDraw(seed ^ 0x9E3779B97F4A7C15ULL);
-        ModalCloser closer(closerDraw);
+        ModalCloser closer(closerDraw, Texts(), About());
 
         std::vector<std::pair<int, WindowState>> presses;
         for (int n = 1; n <= 4; ++n) {
-            connect(ButtonNumber(n), &QPushButton::pressed, this, [&presses, n] { presses.emplace_back(n, Take()); });
+            connect(ButtonNumber(n), &QPushButton::pressed, this, [this, &presses, n] { presses.emplace_back(n, Take(Main())); });
         }
         int clicks = 0;
-        connect(Form1->ListBox1, &toolkit::TListBox::Click, this, [&clicks] { ++clicks; });
+        connect(Main()->categoryList, &toolkit::ListBox::Click, this, [&clicks] { ++clicks; });
 
         int loadedCategory = 0;
         int tally[8] = {};  // by Expected::Kind, then buttons 2 to 4
@@ -632,7 +635,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < actions; ++i) {
-            const WindowState before = Take();
+            const WindowState before = Take(Main());
             presses.clear();
             clicks = 0;
             closer.NextStep();
@@ -643,7 +646,7 @@ private slots:
             if (recent.size() > 12) recent.pop_front();
 
             std::optional<QString> broken =
-                closed ? Broken(before, Take(), step, presses, clicks, closer, loadedCategory) : QStringLiteral("a drop-down would not close");
+                closed ? Broken(before, Take(Main()), step, presses, clicks, closer, loadedCategory) : QStringLiteral("a drop-down would not close");
             if (broken) {
                 QStringList trail(recent.begin(), recent.end());
                 QFAIL(qPrintable(QStringLiteral("step %1 of seed %2: %3\nlast steps:\n  %4")

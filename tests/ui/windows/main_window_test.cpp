@@ -33,27 +33,27 @@ class MainWindowTest : public QObject, public WindowFixture {
 private:
     // Clicks the category list's entry `row` with the mouse.
     void ClickCategory(int row) {
-        QListWidgetItem* item = Form1->ListBox1->item(row);
-        Form1->ListBox1->scrollToItem(item);
-        const QRect area = Form1->ListBox1->visualItemRect(item);
-        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {}, area.center());
+        QListWidgetItem* item = Main()->categoryList->item(row);
+        Main()->categoryList->scrollToItem(item);
+        const QRect area = Main()->categoryList->visualItemRect(item);
+        QTest::mouseClick(Main()->categoryList->viewport(), Qt::LeftButton, {}, area.center());
     }
 
     void ChooseCategoryAndUnits(int category, int from, int to) {
         ClickCategory(category);
-        Form1->ComboBox1->setCurrentIndex(from);
-        Form1->ComboBox2->setCurrentIndex(to);
+        Main()->fromUnit->setCurrentIndex(from);
+        Main()->toUnit->setCurrentIndex(to);
     }
 
     // Types `text` into the input box and presses Enter there.
     void ConvertTyped(const QString& text) {
-        Form1->Edit1->setFocus();
-        Form1->Edit1->clear();
+        Main()->numberBox->setFocus();
+        Main()->numberBox->clear();
         // Character by character as key events with their text, which also
         // carries characters that no key of a Latin keyboard has.
-        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, Form1->Edit1, Qt::Key_unknown, QString(c), {});
-        QCOMPARE(Form1->Edit1->text(), text);
-        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, Main()->numberBox, Qt::Key_unknown, QString(c), {});
+        QCOMPARE(Main()->numberBox->text(), text);
+        QTest::keyClick(Main()->numberBox, Qt::Key_Return);
     }
 
     // Names `name` the environment's locale and announces the change, as
@@ -61,7 +61,7 @@ private:
     bool UseLocale(const QString& name) {
         locale_.emplace(name.toStdString());
         QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(Form1, &change);
+        QApplication::sendEvent(Main(), &change);
         return LocaleAvailable(name.toLatin1().constData());
     }
 
@@ -73,33 +73,33 @@ private slots:
         if (locale_) {
             locale_.reset();
             QEvent change(QEvent::LocaleChange);
-            QApplication::sendEvent(Form1, &change);
+            QApplication::sendEvent(Main(), &change);
         }
         DestroyWindows();
     }
 
     void startsOnAreaWithTheFocusInTheInputBox() {
-        QCOMPARE(Form1->ListBox1->count(), 25);
-        QCOMPARE(Form1->ListBox1->item(0)->text(), QStringLiteral("Area"));
-        QCOMPARE(Form1->ListBox1->item(24)->text(), QStringLiteral("Volume"));
-        QCOMPARE(Form1->ListBox1->SelectedIndex(), 0);
-        QCOMPARE(Form1->ComboBox1->count(), 7);
-        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Sq. m"));
-        QCOMPARE(Form1->ComboBox2->currentText(), QStringLiteral("Sq. cm"));
-        QCOMPARE(Form1->Edit1->text(), QString());
-        QCOMPARE(Form1->Edit2->text(), QString());
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
-        QCOMPARE(Form1->windowTitle(), QStringLiteral("Quantivo"));
-        QCOMPARE(CategoryNames[5], std::string("El. potential,electromot force"));
+        QCOMPARE(Main()->categoryList->count(), 25);
+        QCOMPARE(Main()->categoryList->item(0)->text(), QStringLiteral("Area"));
+        QCOMPARE(Main()->categoryList->item(24)->text(), QStringLiteral("Volume"));
+        QCOMPARE(Main()->categoryList->SelectedIndex(), 0);
+        QCOMPARE(Main()->fromUnit->count(), 7);
+        QCOMPARE(Main()->fromUnit->currentText(), QStringLiteral("Sq. m"));
+        QCOMPARE(Main()->toUnit->currentText(), QStringLiteral("Sq. cm"));
+        QCOMPARE(Main()->numberBox->text(), QString());
+        QCOMPARE(Main()->resultBox->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), Main()->numberBox);
+        QCOMPARE(Main()->windowTitle(), QStringLiteral("Quantivo"));
+        QCOMPARE(Main()->CategoryNames()[5], std::string("El. potential,electromot force"));
     }
 
     void isCentredFixedSizeWithOnlyACloseButton() {
-        const QRect screen = Form1->screen()->geometry();
-        const QRect frame = Form1->frameGeometry();
+        const QRect screen = Main()->screen()->geometry();
+        const QRect frame = Main()->frameGeometry();
         QCOMPARE(frame.left(), std::max(0, (screen.width() - frame.width()) / 2));
         QCOMPARE(frame.top(), std::max(0, (screen.height() - frame.height()) / 2));
-        QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-        const Qt::WindowFlags flags = Form1->windowFlags();
+        QCOMPARE(Main()->minimumSize(), Main()->maximumSize());
+        const Qt::WindowFlags flags = Main()->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
@@ -108,110 +108,110 @@ private slots:
 
     void keepsTheLayoutsProportionsAndClipsNoText() {
         // 359 x 459 at 120 dpi, at least that much larger where fonts need it.
-        const double widthScale = Form1->width() / 359.0;
-        QVERIFY(widthScale >= Form1->screen()->logicalDotsPerInchX() / 120.0 - 0.01);
-        QVERIFY(qAbs(Form1->height() / 459.0 - widthScale) < 0.01);
-        for (QPushButton* button : {static_cast<QPushButton*>(Form1->Button1), static_cast<QPushButton*>(Form1->Button2),
-                                    static_cast<QPushButton*>(Form1->Button3), static_cast<QPushButton*>(Form1->Button4)}) {
+        const double widthScale = Main()->width() / 359.0;
+        QVERIFY(widthScale >= Main()->screen()->logicalDotsPerInchX() / 120.0 - 0.01);
+        QVERIFY(qAbs(Main()->height() / 459.0 - widthScale) < 0.01);
+        for (QPushButton* button : {static_cast<QPushButton*>(Main()->convertButton), static_cast<QPushButton*>(Main()->constantsButton),
+                                    static_cast<QPushButton*>(Main()->aboutButton), static_cast<QPushButton*>(Main()->helpButton)}) {
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
         }
-        const QFontMetrics metrics(Form1->font());
+        const QFontMetrics metrics(Main()->font());
         for (const char* widest : {"Ohm-circ. mil per foot", "Knot (n. mile/h)", "British thermal unit"}) {
-            QVERIFY2(metrics.horizontalAdvance(QString::fromLatin1(widest)) < Form1->ComboBox1->width() - 20, widest);
+            QVERIFY2(metrics.horizontalAdvance(QString::fromLatin1(widest)) < Main()->fromUnit->width() - 20, widest);
         }
-        for (QLabel* label : {static_cast<QLabel*>(Form1->Label1), static_cast<QLabel*>(Form1->Label2),
-                              static_cast<QLabel*>(Form1->Label3)}) {
+        for (QLabel* label : {static_cast<QLabel*>(Main()->categoriesLabel), static_cast<QLabel*>(Main()->fromLabel),
+                              static_cast<QLabel*>(Main()->toLabel)}) {
             QVERIFY(label->sizeHint().width() <= label->width());
         }
     }
 
     void everyControlHasAnAccessibleName() {
-        for (QWidget* w : std::initializer_list<QWidget*>{Form1->ListBox1, Form1->ComboBox1, Form1->ComboBox2,
-                                                          Form1->Edit1, Form1->Edit2, Form1->Button1, Form1->Button2,
-                                                          Form1->Button3, Form1->Button4}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Main()->categoryList, Main()->fromUnit, Main()->toUnit,
+                                                          Main()->numberBox, Main()->resultBox, Main()->convertButton, Main()->constantsButton,
+                                                          Main()->aboutButton, Main()->helpButton}) {
             QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
         }
     }
 
     void theInputBoxTakesTextsOfAnyLength() {
         const QString longText(100000, QLatin1Char('1'));
-        Form1->Edit1->setText(longText);
-        QCOMPARE(Form1->Edit1->text().size(), longText.size());
+        Main()->numberBox->setText(longText);
+        QCOMPARE(Main()->numberBox->text().size(), longText.size());
     }
 
     void aLongPastedTextIsConvertedOrRefusedWhole() {
         // A million characters and more, pasted with the keyboard: none is
         // cut off on the way in, and the rules read the whole text.
-        auto paste = [](const QString& text) {
-            Form1->Edit1->setFocus();
-            Form1->Edit1->clear();
+        auto paste = [this](const QString& text) {
+            Main()->numberBox->setFocus();
+            Main()->numberBox->clear();
             QApplication::clipboard()->setText(text);
-            QTest::keySequence(Form1->Edit1, QKeySequence::Paste);
-            QVERIFY(Form1->Edit1->text() == text);
+            QTest::keySequence(Main()->numberBox, QKeySequence::Paste);
+            QVERIFY(Main()->numberBox->text() == text);
         };
         ChooseCategoryAndUnits(kLength, 1, 4);
         paste(QString(1'000'000, QLatin1Char('0')) + QLatin1Char('2'));
-        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+        QTest::keyClick(Main()->numberBox, Qt::Key_Return);
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("6.562E+0"));
 
         ChooseCategoryAndUnits(kLength, 1, 1);
         const QString padded = QString(600'000, QLatin1Char(' ')) + QLatin1Char('2') + QString(600'000, QLatin1Char(' '));
         paste(padded);
-        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-        QVERIFY(Form1->Edit2->text() == padded);  // the identity result is the text as pasted
+        QTest::keyClick(Main()->numberBox, Qt::Key_Return);
+        QVERIFY(Main()->resultBox->text() == padded);  // the identity result is the text as pasted
 
         paste(QString(1'000'000, QLatin1Char('5')) + QLatin1Char('x'));
         ModalWatch watch;
-        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QTest::keyClick(Main()->numberBox, Qt::Key_Return);
         QVERIFY(watch.Box().has_value());
         QCOMPARE(watch.Box()->text, kBadNumber);
-        QCOMPARE(Form1->Edit1->text(), QString());
-        QCOMPARE(Form1->Edit2->text(), QString());
+        QCOMPARE(Main()->numberBox->text(), QString());
+        QCOMPARE(Main()->resultBox->text(), QString());
     }
 
     void everyMouseClickOnTheListReloadsTheUnits() {
-        Form1->ComboBox1->setCurrentIndex(3);
-        Form1->ComboBox2->setCurrentIndex(5);
+        Main()->fromUnit->setCurrentIndex(3);
+        Main()->toUnit->setCurrentIndex(5);
         ClickCategory(0);  // the entry already selected
-        QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
-        QCOMPARE(Form1->ComboBox2->currentIndex(), 1);
+        QCOMPARE(Main()->fromUnit->currentIndex(), 0);
+        QCOMPARE(Main()->toUnit->currentIndex(), 1);
 
         ClickCategory(kLength);
-        QCOMPARE(Form1->ComboBox1->count(), 15);
-        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Centimeter"));
-        QCOMPARE(Form1->ComboBox2->currentText(), QStringLiteral("Meter"));
+        QCOMPARE(Main()->fromUnit->count(), 15);
+        QCOMPARE(Main()->fromUnit->currentText(), QStringLiteral("Centimeter"));
+        QCOMPARE(Main()->toUnit->currentText(), QStringLiteral("Meter"));
     }
 
     void controlNeverTakesTheCategoryAway() {
         // The list keeps one selection: Ctrl+click and Ctrl+Space on the
         // selected entry leave it selected, and the click reloads the units.
         ClickCategory(kLength);
-        Form1->ComboBox1->setCurrentIndex(3);
-        QListWidgetItem* item = Form1->ListBox1->item(kLength);
-        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          Form1->ListBox1->visualItemRect(item).center());
-        QCOMPARE(Form1->ListBox1->SelectedIndex(), kLength);
-        QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
-        QTest::keyClick(Form1->ListBox1, Qt::Key_Space, Qt::ControlModifier);
-        QCOMPARE(Form1->ListBox1->SelectedIndex(), kLength);
+        Main()->fromUnit->setCurrentIndex(3);
+        QListWidgetItem* item = Main()->categoryList->item(kLength);
+        QTest::mouseClick(Main()->categoryList->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          Main()->categoryList->visualItemRect(item).center());
+        QCOMPARE(Main()->categoryList->SelectedIndex(), kLength);
+        QCOMPARE(Main()->fromUnit->currentIndex(), 0);
+        QTest::keyClick(Main()->categoryList, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(Main()->categoryList->SelectedIndex(), kLength);
     }
 
     void keyboardSelectionReloadsTheUnits() {
-        Form1->ListBox1->setFocus();
-        QTest::keyClick(Form1->ListBox1, Qt::Key_Down);
-        QCOMPARE(Form1->ListBox1->SelectedIndex(), 1);
-        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Abfarad"));
-        QTest::keyClick(Form1->ListBox1, Qt::Key_End);
-        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Cubic meter"));
-        QTest::keyClick(Form1->ListBox1, Qt::Key_T);  // first letter: Temperature
-        QCOMPARE(Form1->ListBox1->SelectedIndex(), kTemperature);
-        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Celsius"));
-        QTest::keyClick(Form1->ListBox1, Qt::Key_PageUp);
-        const int paged = Form1->ListBox1->SelectedIndex();
+        Main()->categoryList->setFocus();
+        QTest::keyClick(Main()->categoryList, Qt::Key_Down);
+        QCOMPARE(Main()->categoryList->SelectedIndex(), 1);
+        QCOMPARE(Main()->fromUnit->currentText(), QStringLiteral("Abfarad"));
+        QTest::keyClick(Main()->categoryList, Qt::Key_End);
+        QCOMPARE(Main()->fromUnit->currentText(), QStringLiteral("Cubic meter"));
+        QTest::keyClick(Main()->categoryList, Qt::Key_T);  // first letter: Temperature
+        QCOMPARE(Main()->categoryList->SelectedIndex(), kTemperature);
+        QCOMPARE(Main()->fromUnit->currentText(), QStringLiteral("Celsius"));
+        QTest::keyClick(Main()->categoryList, Qt::Key_PageUp);
+        const int paged = Main()->categoryList->SelectedIndex();
         QVERIFY(paged < kTemperature);
         const quantivo::Category& category = quantivo::Categories()[static_cast<std::size_t>(paged)];
-        QCOMPARE(Form1->ComboBox1->count(), category.UnitCount());
-        QCOMPARE(Form1->ComboBox1->currentText(), QString::fromLatin1(category.fromTexts[0].data()));
+        QCOMPARE(Main()->fromUnit->count(), category.UnitCount());
+        QCOMPARE(Main()->fromUnit->currentText(), QString::fromLatin1(category.fromTexts[0].data()));
     }
 
     void everyButtonThatSelectsACategoryLoadsItsUnits_data() {
@@ -233,13 +233,13 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(int, pressed);
         QFETCH(int, released);
-        Form1->ComboBox1->setCurrentIndex(3);
-        Form1->ComboBox2->setCurrentIndex(5);
-        QWidget* const viewport = Form1->ListBox1->viewport();
-        auto centreOf = [](int row) {
-            QListWidgetItem* item = Form1->ListBox1->item(row);
-            Form1->ListBox1->scrollToItem(item);
-            return Form1->ListBox1->visualItemRect(item).center();
+        Main()->fromUnit->setCurrentIndex(3);
+        Main()->toUnit->setCurrentIndex(5);
+        QWidget* const viewport = Main()->categoryList->viewport();
+        auto centreOf = [this](int row) {
+            QListWidgetItem* item = Main()->categoryList->item(row);
+            Main()->categoryList->scrollToItem(item);
+            return Main()->categoryList->visualItemRect(item).center();
         };
         QTest::mousePress(viewport, button, {}, centreOf(pressed));
         if (released != pressed) {
@@ -250,7 +250,7 @@ private slots:
         QTest::mouseRelease(viewport, button, {}, centreOf(released));
 
         // Whichever entry the gesture left selected, the unit lists are its own.
-        const int selected = Form1->ListBox1->SelectedIndex();
+        const int selected = Main()->categoryList->SelectedIndex();
         QVERIFY(selected == pressed || selected == released);
         const quantivo::Category& category = quantivo::Categories()[static_cast<std::size_t>(selected)];
         QStringList fromTexts, toTexts, fromShown, toShown;
@@ -258,31 +258,31 @@ private slots:
             fromTexts << QString::fromLatin1(category.fromTexts[i].data());
             toTexts << QString::fromLatin1(category.toTexts[i].data());
         }
-        for (int i = 0; i < Form1->ComboBox1->count(); ++i) fromShown << Form1->ComboBox1->itemText(i);
-        for (int i = 0; i < Form1->ComboBox2->count(); ++i) toShown << Form1->ComboBox2->itemText(i);
+        for (int i = 0; i < Main()->fromUnit->count(); ++i) fromShown << Main()->fromUnit->itemText(i);
+        for (int i = 0; i < Main()->toUnit->count(); ++i) toShown << Main()->toUnit->itemText(i);
         QCOMPARE(fromShown, fromTexts);
         QCOMPARE(toShown, toTexts);
-        QCOMPARE(Form1->ComboBox1->currentIndex(), 0);
-        QCOMPARE(Form1->ComboBox2->currentIndex(), 1);
+        QCOMPARE(Main()->fromUnit->currentIndex(), 0);
+        QCOMPARE(Main()->toUnit->currentIndex(), 1);
     }
 
     void aSelectionByCodeRaisesNoClick() {
-        QSignalSpy clicks(Form1->ListBox1, &toolkit::TListBox::Click);
-        Form1->ListBox1->Select(kLength);
-        Form1->ListBox1->Select(kLength);
-        Form1->ListBox1->Select(-1);
-        Form1->ListBox1->Select(kTemperature);
+        QSignalSpy clicks(Main()->categoryList, &toolkit::ListBox::Click);
+        Main()->categoryList->Select(kLength);
+        Main()->categoryList->Select(kLength);
+        Main()->categoryList->Select(-1);
+        Main()->categoryList->Select(kTemperature);
         QCOMPARE(clicks.count(), 0);
-        QCOMPARE(Form1->ComboBox1->currentText(), QStringLiteral("Sq. m"));
-        QCOMPARE(Form1->ComboBox1->count(), 7);
+        QCOMPARE(Main()->fromUnit->currentText(), QStringLiteral("Sq. m"));
+        QCOMPARE(Main()->fromUnit->count(), 7);
     }
 
     void rowsAreItemHeightHighInTheListAndTheDropDowns() {
         // 16 at 120 dpi, scaled with the rest of the layout.
-        const int itemHeight = Form1->Scale().Px(16);
-        QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).height(), itemHeight);
-        QCOMPARE(Form1->ListBox1->visualItemRect(Form1->ListBox1->item(24)).height(), itemHeight);
-        for (toolkit::TComboBox* box : {Form1->ComboBox1, Form1->ComboBox2}) {
+        const int itemHeight = Main()->Scale().Px(16);
+        QCOMPARE(Main()->categoryList->visualItemRect(Main()->categoryList->item(0)).height(), itemHeight);
+        QCOMPARE(Main()->categoryList->visualItemRect(Main()->categoryList->item(24)).height(), itemHeight);
+        for (toolkit::ComboBox* box : {Main()->fromUnit, Main()->toUnit}) {
             // A drop-down list is built when it first drops down, not before.
             QVERIFY(box->findChildren<QAbstractItemView*>().isEmpty());
             QTest::mouseClick(box, Qt::LeftButton);
@@ -297,33 +297,33 @@ private slots:
     void theBoxesKeepTheirTextsAcrossACategoryChange() {
         ChooseCategoryAndUnits(kLength, 1, 4);
         ConvertTyped(QStringLiteral("2"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("6.562E+0"));
         ClickCategory(kTemperature);
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("2"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
-        Form1->ComboBox2->setCurrentIndex(2);  // no recomputation
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+        QCOMPARE(Main()->numberBox->text(), QStringLiteral("2"));
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("6.562E+0"));
+        Main()->toUnit->setCurrentIndex(2);  // no recomputation
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("6.562E+0"));
     }
 
     void convertWritesTheResultAndFocusesTheInput() {
         ChooseCategoryAndUnits(kLength, 4, 3);
         ConvertTyped(QStringLiteral("0.546875"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.563E+0"));
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("6.563E+0"));
+        QCOMPARE(QApplication::focusWidget(), Main()->numberBox);
 
         ChooseCategoryAndUnits(kLength, 1, 1);
         ConvertTyped(QStringLiteral(" 2.50 "));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral(" 2.50 "));
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral(" 2.50 "));
 
         ChooseCategoryAndUnits(kTemperature, 1, 0);
-        Form1->Edit1->setText(QStringLiteral("0"));
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("-17.7777777777778"));
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+        Main()->numberBox->setText(QStringLiteral("0"));
+        QTest::mouseClick(Main()->convertButton, Qt::LeftButton);
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("-17.7777777777778"));
+        QCOMPARE(QApplication::focusWidget(), Main()->numberBox);
     }
 
     void anEmptyInputWarnsAndChangesNothing() {
-        Form1->Edit2->setText(QStringLiteral("kept"));
+        Main()->resultBox->setText(QStringLiteral("kept"));
         ModalWatch watch(Qt::Key_Escape);  // the box's OK is also its cancel button
         ConvertTyped(QString());
         QVERIFY(watch.Box().has_value());
@@ -333,15 +333,15 @@ private slots:
         QCOMPARE(watch.Box()->buttons, QStringList{QStringLiteral("OK")});
         QVERIFY(watch.Box()->okIsDefault);
         QVERIFY(watch.Box()->okIsEscape);
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("kept"));
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("kept"));
+        QTRY_COMPARE(QApplication::focusWidget(), Main()->numberBox);
 
         // The focus goes back to whatever had it: here the Convert button.
-        Form1->Button1->setFocus();
+        Main()->convertButton->setFocus();
         ModalWatch again;
-        QTest::keyClick(Form1->Button1, Qt::Key_Space);
+        QTest::keyClick(Main()->convertButton, Qt::Key_Space);
         QVERIFY(again.Box().has_value());
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), Main()->convertButton);
     }
 
     void aBadNumberWarnsThenEmptiesBothBoxes_data() {
@@ -356,7 +356,7 @@ private slots:
 
     void aBadNumberWarnsThenEmptiesBothBoxes() {
         QFETCH(QString, typed);
-        Form1->Edit2->setText(QStringLiteral("old result"));
+        Main()->resultBox->setText(QStringLiteral("old result"));
         ModalWatch watch;
         ConvertTyped(typed);
         QVERIFY(watch.Box().has_value());
@@ -364,81 +364,81 @@ private slots:
         QCOMPARE(watch.Box()->icon, QMessageBox::Warning);
         QCOMPARE(watch.Box()->text, kBadNumber);
         QVERIFY(watch.Box()->textWidth <= watch.Box()->screenWidth / 2);  // wrapped, not one long line
-        QCOMPARE(Form1->Edit1->text(), QString());
-        QCOMPARE(Form1->Edit2->text(), QString());
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+        QCOMPARE(Main()->numberBox->text(), QString());
+        QCOMPARE(Main()->resultBox->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), Main()->numberBox);
     }
 
     void withoutACategoryConvertOnlyFocusesTheInput() {
-        Form1->ListBox1->clearSelection();
-        Form1->Edit1->setText(QStringLiteral("5"));
-        Form1->Edit2->setText(QStringLiteral("kept"));
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("kept"));
-        QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+        Main()->categoryList->clearSelection();
+        Main()->numberBox->setText(QStringLiteral("5"));
+        Main()->resultBox->setText(QStringLiteral("kept"));
+        QTest::mouseClick(Main()->convertButton, Qt::LeftButton);
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("kept"));
+        QCOMPARE(QApplication::focusWidget(), Main()->numberBox);
     }
 
     void anOverflowGetsTheDefaultFailureBox() {
         if (UnderValgrind()) QSKIP("valgrind computes long doubles at double precision");
         ChooseCategoryAndUnits(0, 0, 6);  // Sq. m to Barn, factor 1e28
         ConvertTyped(QStringLiteral("1e4900"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("1.000E+4928"));
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("1.000E+4928"));
 
-        Form1->Edit1->setText(QStringLiteral("1e4931"));
-        Form1->Button2->setFocus();
+        Main()->numberBox->setText(QStringLiteral("1e4931"));
+        Main()->constantsButton->setFocus();
         ModalWatch watch;
-        QTest::keyClick(Form1->Button2, Qt::Key_C, Qt::AltModifier);  // Alt+C presses Convert
+        QTest::keyClick(Main()->constantsButton, Qt::Key_C, Qt::AltModifier);  // Alt+C presses Convert
         QVERIFY(watch.Box().has_value());
         QCOMPARE(watch.Box()->icon, QMessageBox::Critical);
         QCOMPARE(watch.Box()->title, toolkit::ApplicationTitle());
         QCOMPARE(watch.Box()->text, QStringLiteral("Floating point overflow."));
         QCOMPARE(watch.Box()->buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(Form1->Edit1->text(), QStringLiteral("1e4931"));
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("1.000E+4928"));
-        QCOMPARE(Form1->ComboBox2->currentIndex(), 6);
-        QTRY_COMPARE(QApplication::focusWidget(), Form1->Button2);
-        QVERIFY(Form1->isVisible());
+        QCOMPARE(Main()->numberBox->text(), QStringLiteral("1e4931"));
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("1.000E+4928"));
+        QCOMPARE(Main()->toUnit->currentIndex(), 6);
+        QTRY_COMPARE(QApplication::focusWidget(), Main()->constantsButton);
+        QVERIFY(Main()->isVisible());
     }
 
     void enterPressesTheFocusedButtonElseConvert() {
         ChooseCategoryAndUnits(kLength, 1, 4);
-        Form1->Edit1->setText(QStringLiteral("2"));
-        Form1->ComboBox1->setFocus();
-        QTest::keyClick(Form1->ComboBox1, Qt::Key_Return);
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("6.562E+0"));
+        Main()->numberBox->setText(QStringLiteral("2"));
+        Main()->fromUnit->setFocus();
+        QTest::keyClick(Main()->fromUnit, Qt::Key_Return);
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("6.562E+0"));
 
-        Form1->Button3->setFocus();
+        Main()->aboutButton->setFocus();
         ModalWatch watch([](QWidget* modal) { modal->close(); });
-        QTest::keyClick(Form1->Button3, Qt::Key_Return);
-        QCOMPARE(watch.Window(), static_cast<QWidget*>(Form3));
+        QTest::keyClick(Main()->aboutButton, Qt::Key_Return);
+        QCOMPARE(watch.Window(), static_cast<QWidget*>(About()));
     }
 
     void escapeClosesNothing() {
-        QTest::keyClick(Form1->Edit1, Qt::Key_Escape);
-        QTest::keyClick(Form1->ListBox1, Qt::Key_Escape);
-        QVERIFY(Form1->isVisible());
+        QTest::keyClick(Main()->numberBox, Qt::Key_Escape);
+        QTest::keyClick(Main()->categoryList, Qt::Key_Escape);
+        QVERIFY(Main()->isVisible());
     }
 
     void accelerators() {
         ChooseCategoryAndUnits(kTemperature, 0, 1);
-        Form1->Edit1->setText(QStringLiteral("100"));
-        QTest::keyClick(Form1->ListBox1, Qt::Key_C, Qt::AltModifier);
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("212"));
+        Main()->numberBox->setText(QStringLiteral("100"));
+        QTest::keyClick(Main()->categoryList, Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(Main()->resultBox->text(), QStringLiteral("212"));
 
         {
             ModalWatch watch([](QWidget* modal) { modal->close(); });
-            QTest::keyClick(Form1->Edit1, Qt::Key_A, Qt::AltModifier);
-            QCOMPARE(watch.Window(), static_cast<QWidget*>(Form3));
+            QTest::keyClick(Main()->numberBox, Qt::Key_A, Qt::AltModifier);
+            QCOMPARE(watch.Window(), static_cast<QWidget*>(About()));
         }
-        QVERIFY(WaitUntilActive(Form1));  // shortcuts go to the active window
+        QVERIFY(WaitUntilActive(Main()));  // shortcuts go to the active window
         {
             bool helpShown = false;
             ModalWatch watch([&](QWidget* modal) {
-                helpShown = Form2->Memo2()->isVisible() && !Form2->Memo1()->isVisible();
+                helpShown = Texts()->HelpMemo()->isVisible() && !Texts()->ConstantsMemo()->isVisible();
                 modal->close();
             });
-            QTest::keyClick(Form1->Edit1, Qt::Key_H, Qt::AltModifier);
-            QCOMPARE(watch.Window(), static_cast<QWidget*>(Form2));
+            QTest::keyClick(Main()->numberBox, Qt::Key_H, Qt::AltModifier);
+            QCOMPARE(watch.Window(), static_cast<QWidget*>(Texts()));
             QVERIFY(helpShown);
         }
     }
@@ -451,14 +451,14 @@ private slots:
 
         qputenv("LC_ALL", "de_DE.UTF-8");
         QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(Form1, &change);
+        QApplication::sendEvent(Main(), &change);
         const char separator = quantivo::DecimalSeparator();
         ChooseCategoryAndUnits(kLength, 4, 3);
         ConvertTyped(QStringLiteral("0,546875"));
-        const QString result = Form1->Edit2->text();
+        const QString result = Main()->resultBox->text();
 
         qputenv("LC_ALL", saved);
-        QApplication::sendEvent(Form1, &change);
+        QApplication::sendEvent(Main(), &change);
         QCOMPARE(separator, ',');
         QCOMPARE(result, QStringLiteral("6,563E+0"));
         QCOMPARE(quantivo::DecimalSeparator(), '.');
@@ -484,16 +484,16 @@ private slots:
         ModalWatch refusal;  // closes a warning, should one come, so that the result is compared
         ChooseCategoryAndUnits(kLength, 4, 3);  // Foot to Inch, factor 12
         ConvertTyped(QLatin1Char('2') + separator + QLatin1Char('5'));
-        QCOMPARE(Form1->Edit2->text(), QLatin1Char('3') + separator + QLatin1String("000E+1"));
+        QCOMPARE(Main()->resultBox->text(), QLatin1Char('3') + separator + QLatin1String("000E+1"));
 
         ChooseCategoryAndUnits(kTemperature, 0, 1);
         ConvertTyped(QLatin1String("37") + separator + QLatin1Char('5'));
-        QCOMPARE(Form1->Edit2->text(), QLatin1String("99") + separator + QLatin1Char('5'));
+        QCOMPARE(Main()->resultBox->text(), QLatin1String("99") + separator + QLatin1Char('5'));
 
         ChooseCategoryAndUnits(kLength, 1, 1);
         const QString padded = QLatin1String(" 2") + separator + QLatin1String("50 ");
         ConvertTyped(padded);
-        QCOMPARE(Form1->Edit2->text(), padded);
+        QCOMPARE(Main()->resultBox->text(), padded);
     }
 
     // Into itself, so that a character let through would be shown.
@@ -521,7 +521,7 @@ private slots:
     }
 
     void closingTheMainWindowEndsTheEventLoop() {
-        QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        QTimer::singleShot(0, Main(), [this] { Main()->close(); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         bool timedOut = false;

@@ -20,7 +20,7 @@ private:
     // in the modal window's own loop and must close it. Fails if no modal
     // window came up.
     void OpenWith(QPushButton* button, const std::function<void(QWidget*)>& whileOpen) {
-        QVERIFY2(WaitUntilActive(Form1), "main window not active");
+        QVERIFY2(WaitUntilActive(Main()), "main window not active");
         ModalWatch watch([&](QWidget* modal) {
             if (!WaitUntilActive(modal)) qWarning("modal window not active");
             whileOpen(modal);
@@ -49,14 +49,14 @@ private slots:
         };
         std::vector<Shown> shown;
         auto record = [&](QWidget* modal) {
-            shown.push_back({modal, Form2->Memo1()->isVisible(), Form2->Memo2()->isVisible()});
+            shown.push_back({modal, Texts()->ConstantsMemo()->isVisible(), Texts()->HelpMemo()->isVisible()});
             modal->close();
         };
-        OpenWith(Form1->Button2, record);
-        OpenWith(Form1->Button4, record);
-        OpenWith(Form1->Button2, record);
+        OpenWith(Main()->constantsButton, record);
+        OpenWith(Main()->helpButton, record);
+        OpenWith(Main()->constantsButton, record);
         QCOMPARE(shown.size(), 3u);
-        for (const Shown& s : shown) QCOMPARE(s.window, static_cast<QWidget*>(Form2));
+        for (const Shown& s : shown) QCOMPARE(s.window, static_cast<QWidget*>(Texts()));
         QVERIFY(shown[0].constants && !shown[0].help);
         QVERIFY(!shown[1].constants && shown[1].help);
         QVERIFY(shown[2].constants && !shown[2].help);
@@ -65,27 +65,27 @@ private slots:
     void theMemosAreMadeOnlyWhenTheWindowIsFirstWanted() {
         // Each memo costs a font of its own to build: the start leaves them
         // to the window's first showing, which then has both, placed.
-        QVERIFY(Form2->findChildren<QPlainTextEdit*>().isEmpty());
+        QVERIFY(Texts()->findChildren<QPlainTextEdit*>().isEmpty());
         QList<QPlainTextEdit*> made;
         QRect placed;
-        OpenWith(Form1->Button4, [&](QWidget* modal) {
-            made = Form2->findChildren<QPlainTextEdit*>();
-            placed = Form2->Memo2()->geometry();
+        OpenWith(Main()->helpButton, [&](QWidget* modal) {
+            made = Texts()->findChildren<QPlainTextEdit*>();
+            placed = Texts()->HelpMemo()->geometry();
             modal->close();
         });
         QCOMPARE(made.size(), 2);
-        QCOMPARE(placed, Form2->Scale().Rect(4, 4, 339, 376));
+        QCOMPARE(placed, Texts()->Scale().Rect(4, 4, 339, 376));
     }
 
     void theMemosHoldTheirTextsLineForLine() {
         // As the window shows them, each memo on its own opening.
         QString constantsShown, helpShown;
-        OpenWith(Form1->Button2, [&](QWidget* modal) {
-            constantsShown = Form2->Memo1()->toPlainText();
+        OpenWith(Main()->constantsButton, [&](QWidget* modal) {
+            constantsShown = Texts()->ConstantsMemo()->toPlainText();
             modal->close();
         });
-        OpenWith(Form1->Button4, [&](QWidget* modal) {
-            helpShown = Form2->Memo2()->toPlainText();
+        OpenWith(Main()->helpButton, [&](QWidget* modal) {
+            helpShown = Texts()->HelpMemo()->toPlainText();
             modal->close();
         });
 
@@ -106,16 +106,16 @@ private slots:
     }
 
     void theMemosAreReadOnlyAndWrap() {
-        OpenWith(Form1->Button2, [](QWidget* modal) {
-            const QString before = Form2->Memo1()->toPlainText();
-            QTest::keyClicks(Form2->Memo1(), QStringLiteral("typed"));
-            QTest::keyClick(Form2->Memo1(), Qt::Key_Delete);
-            QCOMPARE(Form2->Memo1()->toPlainText(), before);
+        OpenWith(Main()->constantsButton, [this](QWidget* modal) {
+            const QString before = Texts()->ConstantsMemo()->toPlainText();
+            QTest::keyClicks(Texts()->ConstantsMemo(), QStringLiteral("typed"));
+            QTest::keyClick(Texts()->ConstantsMemo(), Qt::Key_Delete);
+            QCOMPARE(Texts()->ConstantsMemo()->toPlainText(), before);
             modal->close();
         });
         // Once shown, so with the documents that hold the texts: the wrap
         // mode that lays the lines out is the document's.
-        for (QPlainTextEdit* memo : {Form2->Memo1(), Form2->Memo2()}) {
+        for (QPlainTextEdit* memo : {Texts()->ConstantsMemo(), Texts()->HelpMemo()}) {
             QVERIFY(memo->isReadOnly());
             QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
             QCOMPARE(memo->document()->defaultTextOption().wrapMode(), QTextOption::WordWrap);
@@ -152,8 +152,8 @@ private slots:
         };
         QStringList selected, copied;
         QList<qsizetype> cursors;
-        OpenWith(Form1->Button2, [&](QWidget* modal) {
-            QPlainTextEdit* memo = Form2->Memo1();
+        OpenWith(Main()->constantsButton, [&](QWidget* modal) {
+            QPlainTextEdit* memo = Texts()->ConstantsMemo();
             for (const Step& step : steps) {
                 QTest::keyClick(memo, step.key.key(), step.key.keyboardModifiers());
                 selected << memo->textCursor().selectedText();
@@ -184,7 +184,7 @@ private slots:
         }
         QCOMPARE(selected.last(), separator + QStringLiteral("S"));
         QCOMPARE(copied, (QStringList{QStringLiteral("\nS"), QStringLiteral("open")}));
-        QCOMPARE(Form2->Memo1()->toPlainText(), constants);
+        QCOMPARE(Texts()->ConstantsMemo()->toPlainText(), constants);
     }
 
     // With the focus, the memo draws its caret where it is (with blinking
@@ -193,13 +193,13 @@ private slots:
         const int flashTime = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);
         QImage atStart, further, unfocused;
-        OpenWith(Form1->Button2, [&](QWidget* modal) {
-            QPlainTextEdit* memo = Form2->Memo1();
+        OpenWith(Main()->constantsButton, [&](QWidget* modal) {
+            QPlainTextEdit* memo = Texts()->ConstantsMemo();
             memo->setFocus();
             atStart = memo->viewport()->grab().toImage();
             QTest::keyClick(memo, Qt::Key_Right);  // into the leading blanks
             further = memo->viewport()->grab().toImage();
-            Form2->Button3->setFocus();
+            Texts()->okButton->setFocus();
             unfocused = memo->viewport()->grab().toImage();
             modal->close();
         });
@@ -217,17 +217,17 @@ private slots:
         };
         std::vector<Opened> opened;
         auto record = [&](QWidget* modal) {
-            QPlainTextEdit* memo = Form2->Memo1()->isVisible() ? Form2->Memo1() : Form2->Memo2();
+            QPlainTextEdit* memo = Texts()->ConstantsMemo()->isVisible() ? Texts()->ConstantsMemo() : Texts()->HelpMemo();
             opened.push_back({memo->textCursor().position(), memo->verticalScrollBar()->value(), memo->document()->defaultFont()});
             modal->close();
         };
-        OpenWith(Form1->Button2, record);
-        OpenWith(Form1->Button4, record);
+        OpenWith(Main()->constantsButton, record);
+        OpenWith(Main()->helpButton, record);
         QCOMPARE(opened.size(), 2u);
         for (const Opened& o : opened) {
             QCOMPARE(o.cursor, 0);
             QCOMPARE(o.scrolled, 0);
-            QCOMPARE(o.font, Form2->font());
+            QCOMPARE(o.font, Texts()->font());
         }
     }
 
@@ -235,11 +235,11 @@ private slots:
         // Enter in a memo and Esc do nothing; OK by Enter, Space, Alt+O and
         // the close button closes.
         bool enterInMemoClosed = true, escClosed = true, enterOnOkClosed = false;
-        OpenWith(Form1->Button2, [&](QWidget* modal) {
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Memo1()));
+        OpenWith(Main()->constantsButton, [&](QWidget* modal) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Texts()->ConstantsMemo()));
             enterInMemoClosed = KeyCloses(modal, Qt::Key_Return);
             escClosed = KeyCloses(modal, Qt::Key_Escape);
-            Form2->Button3->setFocus();
+            Texts()->okButton->setFocus();
             enterOnOkClosed = KeyCloses(modal, Qt::Key_Return);
             if (modal->isVisible()) modal->close();
         });
@@ -248,13 +248,13 @@ private slots:
         QVERIFY(enterOnOkClosed);
 
         bool spaceClosed = false, altOClosed = false;
-        OpenWith(Form1->Button4, [&](QWidget* modal) {
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Button3));  // OK had it when closed
+        OpenWith(Main()->helpButton, [&](QWidget* modal) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Texts()->okButton));  // OK had it when closed
             spaceClosed = KeyCloses(modal, Qt::Key_Space);
             if (modal->isVisible()) modal->close();
         });
-        OpenWith(Form1->Button4, [&](QWidget* modal) {
-            Form2->Memo2()->setFocus();
+        OpenWith(Main()->helpButton, [&](QWidget* modal) {
+            Texts()->HelpMemo()->setFocus();
             altOClosed = KeyCloses(modal, Qt::Key_O, Qt::AltModifier);
             if (modal->isVisible()) modal->close();
         });
@@ -264,31 +264,31 @@ private slots:
 
     void theFocusGoesToTheVisibleMemo() {
         QWidget* focusedOnHelp = nullptr;
-        OpenWith(Form1->Button4, [&](QWidget* modal) {
+        OpenWith(Main()->helpButton, [&](QWidget* modal) {
             focusedOnHelp = QApplication::focusWidget();
             modal->close();  // the close button
         });
-        QCOMPARE(focusedOnHelp, static_cast<QWidget*>(Form2->Memo2()));
+        QCOMPARE(focusedOnHelp, static_cast<QWidget*>(Texts()->HelpMemo()));
     }
 
     void aboutWindowKeys() {
         bool escClosed = true, enterClosed = false, spaceClosed = false, altOClosed = false;
         QWidget* focused = nullptr;
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             focused = QApplication::focusWidget();
             escClosed = KeyCloses(modal, Qt::Key_Escape);
             enterClosed = KeyCloses(modal, Qt::Key_Return);
             if (modal->isVisible()) modal->close();
         });
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             spaceClosed = KeyCloses(modal, Qt::Key_Space);
             if (modal->isVisible()) modal->close();
         });
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             altOClosed = KeyCloses(modal, Qt::Key_O, Qt::AltModifier);
             if (modal->isVisible()) modal->close();
         });
-        QCOMPARE(focused, static_cast<QWidget*>(Form3->Button1));
+        QCOMPARE(focused, static_cast<QWidget*>(About()->okButton));
         QVERIFY(!escClosed);
         QVERIFY(enterClosed);
         QVERIFY(spaceClosed);
@@ -308,16 +308,16 @@ private slots:
             bool bold;
         };
         const Expected expected[] = {
-            {Form3->Label1, "2026 Quantivo", 30, 39, 28, true},
-            {Form3->Label2, "quantivo@example.org", 59, 79, 20, true},
-            {Form3->Label3, "", 79, 108, 20, true},
-            {Form3->Label4, "", 49, 138, 20, true},
-            {Form3->Label5, " ", 59, 167, 20, true},
-            {Form3->Label6, "", 69, 197, 20, true},
-            {Form3->Label10, "TO ALL LAMERZ:", 77, 256, 20, true},
-            {Form3->Label11, "", 49, 286, 17, false},
-            {Form3->Label12, "", 30, 305, 17, false},
-            {Form3->Label7, "Version 1.0", 126, 353, 17, false},
+            {About()->creditLabel, "2026 Quantivo", 30, 39, 28, true},
+            {About()->addressLabel, "quantivo@example.org", 59, 79, 20, true},
+            {About()->blankLabel1, "", 79, 108, 20, true},
+            {About()->blankLabel2, "", 49, 138, 20, true},
+            {About()->blankLabel3, " ", 59, 167, 20, true},
+            {About()->blankLabel4, "", 69, 197, 20, true},
+            {About()->greetingLabel, "TO ALL LAMERZ:", 77, 256, 20, true},
+            {About()->blankLabel5, "", 49, 286, 17, false},
+            {About()->blankLabel6, "", 30, 305, 17, false},
+            {About()->versionLabel, "Version 1.0", 126, 353, 17, false},
         };
         struct Seen {
             QString text;
@@ -328,18 +328,18 @@ private slots:
         };
         std::vector<Seen> seen;
         int panelInside = 0;
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             for (const Expected& e : expected) {
                 seen.push_back({e.label->text(), e.label->geometry(), e.label->sizeHint().width(), e.label->font(),
                                 e.label->palette().color(QPalette::WindowText)});
             }
-            panelInside = Form3->Panel1->width() - Form3->Panel1->BevelWidth() * 2;
+            panelInside = About()->panel->width() - About()->panel->BevelWidth() * 2;
             modal->close();
         });
         QCOMPARE(seen.size(), std::size(expected));
-        QCOMPARE(Form3->Panel1->findChildren<QLabel*>().size(), static_cast<qsizetype>(std::size(expected)));
+        QCOMPARE(About()->panel->findChildren<QLabel*>().size(), static_cast<qsizetype>(std::size(expected)));
 
-        const toolkit::DesignScale& scale = Form3->Scale();
+        const toolkit::DesignScale& scale = About()->Scale();
         for (std::size_t i = 0; i < seen.size(); ++i) {
             const Expected& e = expected[i];
             const Seen& s = seen[i];
@@ -358,34 +358,34 @@ private slots:
         // fits its label's place in the fonts at hand, so nothing grows.
         QSize shown;
         int creditNeeds = 0;
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             shown = modal->size();
-            creditNeeds = Form3->Label1->sizeHint().width();
+            creditNeeds = About()->creditLabel->sizeHint().width();
             modal->close();
         });
-        const toolkit::DesignScale base = toolkit::DesignScale::ForScreenOf(Form3);
+        const toolkit::DesignScale base = toolkit::DesignScale::ForScreenOf(About());
         QCOMPARE(shown, QSize(base.Px(347), base.Px(447)));
-        QVERIFY2(creditNeeds <= base.Px(258), qPrintable(Form3->Label1->text()));
+        QVERIFY2(creditNeeds <= base.Px(258), qPrintable(About()->creditLabel->text()));
         // In the screen's own pixels, whatever share of the scaling Qt does.
         const double devicePixelsPerDesignPixel =
-            Form3->screen()->logicalDotsPerInchY() * Form3->devicePixelRatioF() / 120.0;
-        QVERIFY(qAbs(shown.width() * Form3->devicePixelRatioF() - 347 * devicePixelsPerDesignPixel) <= 1.0);
-        QVERIFY(qAbs(shown.height() * Form3->devicePixelRatioF() - 447 * devicePixelsPerDesignPixel) <= 1.0);
+            About()->screen()->logicalDotsPerInchY() * About()->devicePixelRatioF() / 120.0;
+        QVERIFY(qAbs(shown.width() * About()->devicePixelRatioF() - 347 * devicePixelsPerDesignPixel) <= 1.0);
+        QVERIFY(qAbs(shown.height() * About()->devicePixelRatioF() - 447 * devicePixelsPerDesignPixel) <= 1.0);
     }
 
     void aWiderCreditLineGrowsTheAboutWindow() {
         // Where a font is wider than the layout allows, the window grows in
         // proportion until the line ends inside the panel.
-        Form3->Label1->setText(QStringLiteral("A much longer credit line than fits"));
+        About()->creditLabel->setText(QStringLiteral("A much longer credit line than fits"));
         QSize shown;
         int creditEnds = 0, panelInside = 0;
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             shown = modal->size();
-            creditEnds = Form3->Label1->geometry().right();
-            panelInside = Form3->Panel1->width() - Form3->Panel1->BevelWidth() * 2;
+            creditEnds = About()->creditLabel->geometry().right();
+            panelInside = About()->panel->width() - About()->panel->BevelWidth() * 2;
             modal->close();
         });
-        const toolkit::DesignScale base = toolkit::DesignScale::ForScreenOf(Form3);
+        const toolkit::DesignScale base = toolkit::DesignScale::ForScreenOf(About());
         QVERIFY(shown.width() > base.Px(347));
         QVERIFY(qAbs(shown.height() / 447.0 - shown.width() / 347.0) < 0.01);
         QVERIFY(creditEnds < panelInside);
@@ -393,30 +393,30 @@ private slots:
 
     void opensCentredThenWhereItWasLeft() {
         QPoint first, moved(40, 30), second;
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             first = modal->frameGeometry().topLeft();
             modal->move(moved);
             modal->close();
         });
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             second = modal->frameGeometry().topLeft();
             modal->close();
         });
-        const QRect screen = Form3->screen()->geometry();
-        QCOMPARE(first.x(), std::max(0, (screen.width() - Form3->frameGeometry().width()) / 2));
-        QCOMPARE(first.y(), std::max(0, (screen.height() - Form3->frameGeometry().height()) / 2));
+        const QRect screen = About()->screen()->geometry();
+        QCOMPARE(first.x(), std::max(0, (screen.width() - About()->frameGeometry().width()) / 2));
+        QCOMPARE(first.y(), std::max(0, (screen.height() - About()->frameGeometry().height()) / 2));
         QCOMPARE(second, moved);
     }
 
     void theMainWindowTakesNoInputMeanwhile() {
-        Form1->Edit1->setText(QStringLiteral("5"));
-        Form1->Edit2->setText(QStringLiteral("before"));
+        Main()->numberBox->setText(QStringLiteral("5"));
+        Main()->resultBox->setText(QStringLiteral("before"));
         bool blocked = false;
-        OpenWith(Form1->Button3, [&](QWidget* modal) {
+        OpenWith(Main()->aboutButton, [&](QWidget* modal) {
             // Through the window system, as a user's key press comes.
-            QTest::keyClick(Form1->windowHandle(), Qt::Key_C, Qt::AltModifier);
-            QTest::keyClick(Form1->windowHandle(), Qt::Key_Return);
-            blocked = QApplication::activeModalWidget() == modal && Form1->Edit2->text() == QStringLiteral("before");
+            QTest::keyClick(Main()->windowHandle(), Qt::Key_C, Qt::AltModifier);
+            QTest::keyClick(Main()->windowHandle(), Qt::Key_Return);
+            blocked = QApplication::activeModalWidget() == modal && Main()->resultBox->text() == QStringLiteral("before");
             modal->close();
         });
         QVERIFY(blocked);
