@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             double best = 1e300;
             for (int r = 0; r < kRuns; ++r) {
                 Paste(window, text);
-                best = std::min(best, bench::BestMilliseconds(1, [] {
+                best = std::min(best, bench::BestMilliseconds(1, [window] {
                                     window->numberBox->paste();
                                     window->repaint();
                                 }));
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
                     window->numberBox->setText(text);
                     window->resultBox->clear();
                     window->repaint();
-                    best = std::min(best, bench::BestMilliseconds(1, [] {
+                    best = std::min(best, bench::BestMilliseconds(1, [window] {
                                         window->convertButton->click();
                                         window->repaint();
                                     }));

@@ -76,26 +76,8 @@ constexpr Category kCategories[kCategoryCount] = {
     {"Volume", kVolume, kVolume, &tables::Volume},
 };
 
-void LoadUnitList(std::span<const std::string_view> texts, int selected, TextList& list) {
-    list.Clear();
-    for (const std::string_view text : texts) list.Append(text);
-    list.Select(selected);
-}
-
 }  // namespace
 
 std::span<const Category, kCategoryCount> Categories() { return kCategories; }
-
-void LoadCategoryList(CategoryNameArray& names, TextList& categoryList) {
-    for (int i = 0; i < kCategoryCount; ++i) names[static_cast<std::size_t>(i)] = kCategories[i].name;
-    for (const std::string& name : names) categoryList.Append(name);
-}
-
-void LoadUnitLists(const TextList& categoryList, TextList& fromList, TextList& toList) {
-    const int category = categoryList.SelectedIndex();
-    if (!IsIndexIn(category, kCategoryCount)) return;
-    LoadUnitList(kCategories[category].fromTexts, 0, fromList);
-    LoadUnitList(kCategories[category].toTexts, 1, toList);
-}
 
 }  // namespace quantivo

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "units/factor_table.h"
-#include "units/text_list.h"
 
 namespace quantivo {
 
@@ -37,13 +36,5 @@ std::span<const Category, kCategoryCount> Categories();
 
 // True for 0 <= index < count.
 inline bool IsIndexIn(int index, int count) { return index >= 0 && index < count; }
-
-// Assigns the 25 names to `names` in index order and appends them to the
-// (empty) category list; selects nothing.
-void LoadCategoryList(CategoryNameArray& names, TextList& categoryList);
-
-// Reads the category list's selection once; for a category, refills both
-// unit lists and selects From 0 and To 1. With no category it does nothing.
-void LoadUnitLists(const TextList& categoryList, TextList& fromList, TextList& toList);
 
 }  // namespace quantivo

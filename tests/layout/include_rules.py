@@ -22,10 +22,10 @@ RULES = {
     "cli/text": ["cli/text"],
     "desktop/x11": ["desktop/x11"],
     "desktop/accessibility_bus": ["desktop/accessibility_bus", "desktop/x11"],
-    "ui/controls": ["ui/controls", "desktop", "units"],
+    "ui/controls": ["ui/controls", "desktop"],
     "ui/edit_box": ["ui/edit_box", "desktop"],
     "ui/accessibility": ["ui/accessibility", "ui/edit_box", "ui/controls", "desktop"],
-    "ui/windows": ["ui", "desktop", "units", "number"],
+    "ui/windows": ["ui/windows", "ui/accessibility", "ui/edit_box", "ui/controls", "desktop", "units", "number"],
     "app": ["app", "ui", "desktop", "units", "number"],
     "testing": ["testing"],
 }

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "units/text_list.h"
 #include "ui/controls/fixed_row_height.h"
+#include "ui/controls/text_list.h"
 
 namespace toolkit {
 

@@ -16,6 +16,7 @@
 #include "ui/windows/texts_window.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/engine_text.h"
+#include "ui/windows/unit_lists.h"
 #include "ui/accessibility/announce.h"
 #include "ui/controls/guarded.h"
 #include "ui/controls/message_boxes.h"

@@ -4,8 +4,8 @@
 
 namespace quantivo {
 
-// A list of texts with at most one selected entry: what the catalogue loads
-// into. The windows implement it over their list controls.
+// A list of texts with at most one selected entry: what the main window
+// loads the catalogue into. The list controls implement it.
 class TextList {
 public:
     virtual ~TextList() = default;
