@@ -80,7 +80,7 @@ int ListCatalogue(const Arguments& arguments) {
         if (!category) category = FindCategoryName(text);
         if (!category) return UsageError(UnknownCategory(text));
         if (!IsIndexIn(*category, kCategoryCount)) {
-            return UsageError("category index " + ShellQuoted(text) + " is outside the catalogue (0 to 24)");
+            return UsageError(CategoryIndexOutside(text));
         }
     }
     if (arguments.json) {
@@ -128,20 +128,18 @@ struct Answer {
 // The refusals' messages speak of the command line; the window keeps its
 // own texts.
 Answer Convert(const Selection& s, std::string_view number) {
-    try {
-        ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, s.shifts, number);
-        switch (outcome.kind) {
-            case ConvertOutcome::Kind::Converted:
-                return {"Converted", kExitConverted, std::move(outcome.text)};
-            case ConvertOutcome::Kind::EmptyText:
-                return {"EmptyText", kExitRefused, EmptyNumberMessage(DecimalSeparator())};
-            case ConvertOutcome::Kind::BadNumber:
-                return {"BadNumber", kExitRefused, BadNumberMessage(number, DecimalSeparator())};
-            case ConvertOutcome::Kind::NoCell:
-                break;
-        }
-    } catch (const EOverflow& overflow) {
-        return {"EOverflow", kExitOverflow, std::string(overflow.what()) + "."};
+    ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, s.shifts, number);
+    switch (outcome.status) {
+        case ConvertStatus::Converted:
+            return {"Converted", kExitConverted, std::move(outcome.text)};
+        case ConvertStatus::EmptyText:
+            return {"EmptyText", kExitRefused, EmptyNumberMessage(DecimalSeparator())};
+        case ConvertStatus::BadNumber:
+            return {"BadNumber", kExitRefused, BadNumberMessage(number, DecimalSeparator())};
+        case ConvertStatus::Overflow:
+            return {"EOverflow", kExitOverflow, std::string(kOverflowMessage) + "."};
+        case ConvertStatus::NoCell:
+            break;
     }
     return {"NoCell", kExitRefused, "no conversion between these units"};
 }

@@ -60,6 +60,11 @@ std::string UnknownCategory(std::string_view text) {
     return message + " (see quantivo-convert --list)";
 }
 
+std::string CategoryIndexOutside(std::string_view text) {
+    return "category index " + ShellQuoted(text) + " is outside the catalogue (0 to " +
+           std::to_string(kCategoryCount - 1) + ")";
+}
+
 namespace {
 
 struct IndexOrError {
@@ -70,7 +75,7 @@ struct IndexOrError {
 IndexOrError ReadCategory(std::string_view text) {
     if (const std::optional<int> index = ParseIndex(text)) {
         if (IsIndexIn(*index, kCategoryCount)) return {*index, ""};
-        return {0, "category index " + ShellQuoted(text) + " is outside the catalogue (0 to 24)"};
+        return {0, CategoryIndexOutside(text)};
     }
     if (const std::optional<int> category = FindCategoryName(text)) return {*category, ""};
     return {0, UnknownCategory(text)};

@@ -35,4 +35,7 @@ SelectionResult ResolveSelection(std::span<const std::string_view> operands);
 // shows the categories.
 std::string UnknownCategory(std::string_view text);
 
+// "category index '25' is outside the catalogue (0 to 24)".
+std::string CategoryIndexOutside(std::string_view text);
+
 }  // namespace quantivo::cli

@@ -30,12 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The number "1" from the reading to its catalogue unit and back.
         const quantivo::Category& category = quantivo::Categories()[static_cast<std::size_t>(reading.category)];
         for (int to = 0; to < category.UnitCount(); ++to) {
-            try {
-                const auto outcome = quantivo::ConvertText(reading.category, reading.unit, to,
-                                                           quantivo::DecimalShifts{reading.shift, 0}, "1");
-                if (outcome.kind == quantivo::ConvertOutcome::Kind::Converted && outcome.text.empty()) __builtin_trap();
-            } catch (const quantivo::EOverflow&) {
-            }
+            const auto outcome = quantivo::ConvertText(reading.category, reading.unit, to,
+                                                       quantivo::DecimalShifts{reading.shift, 0}, "1");
+            if (outcome.status == quantivo::ConvertStatus::Converted && outcome.text.empty()) __builtin_trap();
         }
     }
     if (!resolution.suggestions.empty() && (!resolution.readings.empty() || !resolution.elsewhere.empty())) {

@@ -98,21 +98,20 @@ ModelOutcome Expected(const UnitReading& from, const UnitReading& to, const std:
 }
 
 ModelOutcome Engine(const UnitReading& from, const UnitReading& to, const std::string& text) {
-    using Kind = ConvertOutcome::Kind;
-    try {
-        const ConvertOutcome outcome =
-            ConvertText(from.category, from.unit, to.unit, DecimalShifts{from.shift, to.shift}, text);
-        switch (outcome.kind) {
-            case Kind::EmptyText:
-                return {ModelOutcome::Kind::EmptyText, {}};
-            case Kind::BadNumber:
-                return {ModelOutcome::Kind::BadNumber, {}};
-            case Kind::NoCell:
-                return {ModelOutcome::Kind::NoCell, {}};
-            case Kind::Converted:
-                return {ModelOutcome::Kind::Converted, outcome.text};
-        }
-    } catch (const EOverflow&) {
+    using Kind = ConvertStatus;
+    const ConvertOutcome outcome =
+        ConvertText(from.category, from.unit, to.unit, DecimalShifts{from.shift, to.shift}, text);
+    switch (outcome.status) {
+        case Kind::EmptyText:
+            return {ModelOutcome::Kind::EmptyText, {}};
+        case Kind::BadNumber:
+            return {ModelOutcome::Kind::BadNumber, {}};
+        case Kind::NoCell:
+            return {ModelOutcome::Kind::NoCell, {}};
+        case Kind::Converted:
+            return {ModelOutcome::Kind::Converted, outcome.text};
+        case Kind::Overflow:
+            break;
     }
     return {ModelOutcome::Kind::Overflow, {}};
 }

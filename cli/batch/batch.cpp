@@ -12,9 +12,7 @@
 #include "cli/batch/batch_names.h"
 #include "cli/unit_lookup.h"
 #include "units/convert.h"
-#include "number/kernels/fpu_scope.h"
-#include "number/kernels/leading_digits.h"
-#include "number/number_text.h"
+#include "number/number.h"
 
 namespace quantivo::cli {
 namespace {

@@ -12,12 +12,16 @@ import pathlib
 import re
 import sys
 
+# The number library's public headers: number.h and those it names, and
+# the formulas' steps. The rest of number/ is its inner working.
+NUMBER = ["number/number.h", "number/errors.h", "number/decimal_separator.h", "number/checked_arithmetic.h"]
+
 # Folder: the folders (or single headers) its files may include.
 RULES = {
     "number": ["number"],
-    "units": ["number", "units"],
-    "cli": ["number", "units", "cli"],
-    "cli/batch": ["number", "units", "cli"],
+    "units": NUMBER + ["units"],
+    "cli": NUMBER + ["units", "cli"],
+    "cli/batch": NUMBER + ["units", "cli"],
     "cli/io": ["cli/io", "cli/exit_status.h"],  # the statuses it ends with
     "cli/text": ["cli/text"],
     "desktop/x11": ["desktop/x11"],
@@ -25,8 +29,8 @@ RULES = {
     "ui/controls": ["ui/controls", "desktop"],
     "ui/edit_box": ["ui/edit_box", "desktop"],
     "ui/accessibility": ["ui/accessibility", "ui/edit_box", "ui/controls", "desktop"],
-    "ui/windows": ["ui/windows", "ui/accessibility", "ui/edit_box", "ui/controls", "desktop", "units", "number"],
-    "app": ["app", "ui", "desktop", "units", "number"],
+    "ui/windows": ["ui/windows", "ui/accessibility", "ui/edit_box", "ui/controls", "desktop", "units"] + NUMBER,
+    "app": ["app", "ui", "desktop", "units"] + NUMBER,
     "testing": ["testing"],
 }
 
@@ -87,6 +91,7 @@ def main():
     assert faults_of("ui/edit_box/edit_box.cpp", '#include "ui/accessibility/announce.h"\n')
     assert faults_of("units/catalogue.cpp", '#include "ui/controls/controls.h"\n')
     assert faults_of("number/read_number.cpp", "#include <QString>\n")
+    assert faults_of("cli/batch/batch.cpp", '#include "number/kernels/fpu_scope.h"\n')
     assert not faults_of("ui/windows/main_window.cpp", '#include "ui/accessibility/announce.h"\n')
 
     faults = check_tree(pathlib.Path(sys.argv[1]))

@@ -12,6 +12,7 @@
 
 #include "units/convert.h"
 #include "number/decimal_separator.h"
+#include "number/errors.h"
 #include "units/messages.h"
 #include "ui/windows/texts_window.h"
 #include "ui/windows/about_window.h"
@@ -154,8 +155,8 @@ void MainWindow::Convert() {
     const std::string typed = EngineText(numberBox->text());
     const quantivo::ConvertOutcome outcome =
         quantivo::ConvertText(categoryList->SelectedIndex(), fromUnit->SelectedIndex(), toUnit->SelectedIndex(), typed);
-    using Kind = quantivo::ConvertOutcome::Kind;
-    switch (outcome.kind) {
+    using Kind = quantivo::ConvertStatus;
+    switch (outcome.status) {
         case Kind::EmptyText:
             toolkit::ShowWarning(this, FromLatin1(quantivo::kEmptyTextWarning));
             break;
@@ -167,6 +168,10 @@ void MainWindow::Convert() {
             break;
         case Kind::NoCell:
             numberBox->setFocus();
+            break;
+        case Kind::Overflow:
+            // A failure of the conversion, shown as every handler's failure is.
+            toolkit::ShowFailure(quantivo::EOverflow());
             break;
         case Kind::Converted:
             // An identity result is the typed text: an accepted number is

@@ -97,8 +97,8 @@ private slots:
         const QByteArray bytes = text.toLatin1();
         const quantivo::ConvertOutcome outcome =
             quantivo::ConvertText(kLength, kMeter, to, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        const bool refused = outcome.kind == quantivo::ConvertOutcome::Kind::BadNumber;
-        QVERIFY(refused || outcome.kind == quantivo::ConvertOutcome::Kind::Converted);
+        const bool refused = outcome.status == quantivo::ConvertStatus::BadNumber;
+        QVERIFY(refused || outcome.status == quantivo::ConvertStatus::Converted);
 
         QElapsedTimer clock;
         clock.start();

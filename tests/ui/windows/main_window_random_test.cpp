@@ -104,22 +104,20 @@ Expected ExpectedConvert(const WindowState& s) {
     for (const QChar c : s.input) {
         if (c.unicode() >= 0x80) return {Kind::BadNumber, {}};
     }
-    try {
-        const QByteArray bytes = s.input.toLatin1();
-        const quantivo::ConvertOutcome outcome =
-            quantivo::ConvertText(s.category, s.from, s.to, std::string_view(bytes.constData(), bytes.size()));
-        switch (outcome.kind) {
-            case quantivo::ConvertOutcome::Kind::EmptyText:
-                return {Kind::EmptyText, {}};
-            case quantivo::ConvertOutcome::Kind::BadNumber:
-                return {Kind::BadNumber, {}};
-            case quantivo::ConvertOutcome::Kind::NoCell:
-                return {Kind::NoCell, {}};
-            case quantivo::ConvertOutcome::Kind::Converted:
-                return {Kind::Converted, QString::fromLatin1(outcome.text.data(), static_cast<qsizetype>(outcome.text.size()))};
-        }
-    } catch (const quantivo::EOverflow&) {
-        return {Kind::Overflow, {}};
+    const QByteArray bytes = s.input.toLatin1();
+    const quantivo::ConvertOutcome outcome =
+        quantivo::ConvertText(s.category, s.from, s.to, std::string_view(bytes.constData(), bytes.size()));
+    switch (outcome.status) {
+        case quantivo::ConvertStatus::EmptyText:
+            return {Kind::EmptyText, {}};
+        case quantivo::ConvertStatus::BadNumber:
+            return {Kind::BadNumber, {}};
+        case quantivo::ConvertStatus::NoCell:
+            return {Kind::NoCell, {}};
+        case quantivo::ConvertStatus::Converted:
+            return {Kind::Converted, QString::fromLatin1(outcome.text.data(), static_cast<qsizetype>(outcome.text.size()))};
+        case quantivo::ConvertStatus::Overflow:
+            return {Kind::Overflow, {}};
     }
     return {Kind::NoCell, {}};
 }

@@ -76,7 +76,7 @@ inline void ExpectShown(const Conversion& c) {
     const Cell cell = FindCell(c.category, c.from, c.to);
     ASSERT_TRUE(cell.Found()) << "no such category or unit";
     EXPECT_EQ(ConvertText(cell.category, cell.from, cell.to, c.typed),
-              (ConvertOutcome{ConvertOutcome::Kind::Converted, c.shown}));
+              (ConvertOutcome{ConvertStatus::Converted, c.shown}));
 }
 
 // A factor that deliberately differs from the textbook value: the cell must
@@ -98,7 +98,7 @@ inline void ExpectListed(const ListedFactor& c) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(HexFloat(table->FactorAt(cell.from, cell.to)), HexFloat(c.listed));
     EXPECT_EQ(ConvertText(cell.category, cell.from, cell.to, "1"),
-              (ConvertOutcome{ConvertOutcome::Kind::Converted, c.shownForOne}));
+              (ConvertOutcome{ConvertStatus::Converted, c.shownForOne}));
 }
 
 // A cell held as 1/x, x being the factor of the reverse pair: the reverse

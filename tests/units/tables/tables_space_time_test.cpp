@@ -105,9 +105,9 @@ TEST_F(SpaceTimeTableTest, OneOverCellsAreReciprocalsOfTheirReverse) {
 TEST_F(SpaceTimeTableTest, AProductBeyondTheExtendedRangeOverflows) {
     const Cell cell = FindCell("Area", "Sq. m", "Barn");
     ASSERT_TRUE(cell.Found());
-    EXPECT_THROW(ConvertText(cell.category, cell.from, cell.to, "1e4910"), EOverflow);
+    EXPECT_EQ(ConvertText(cell.category, cell.from, cell.to, "1e4910"), (ConvertOutcome{ConvertStatus::Overflow, ""}));
     EXPECT_EQ(ConvertText(cell.category, cell.from, cell.to, "1e4900"),
-              (ConvertOutcome{ConvertOutcome::Kind::Converted, "1.000E+4928"}));
+              (ConvertOutcome{ConvertStatus::Converted, "1.000E+4928"}));
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST(FactorTableTest, EveryCategoryButTemperatureHasAFullSquareTable) {
         }
     }
     // No category beyond the list, where a table would be looked for.
-    EXPECT_EQ(ConvertText(-1, 0, 1, "1").kind, ConvertOutcome::Kind::NoCell);
-    EXPECT_EQ(ConvertText(kCategoryCount, 0, 1, "1").kind, ConvertOutcome::Kind::NoCell);
+    EXPECT_EQ(ConvertText(-1, 0, 1, "1").status, ConvertStatus::NoCell);
+    EXPECT_EQ(ConvertText(kCategoryCount, 0, 1, "1").status, ConvertStatus::NoCell);
 }
 
 // Volumes in cubes of a tenth of a millimetre (1e-12 cubic metre), in which

@@ -6,6 +6,9 @@
 
 namespace quantivo {
 
+// The number library's steps for formulas of other libraries (the
+// temperatures'): a public header beside number.h.
+//
 // Every operand of a conversion is finite, so a step whose rounded result is
 // infinite has overflowed; it fails right there, before anything is shown.
 inline long double CheckFinite(long double value) {
