@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "desktop/accessibility_bus/bridge_connection.h"
-#include "desktop/accessibility_bus/probe.h"
-#include "app/platform_choice.h"
-#include "desktop/accessibility_bus/bus_plan.h"
-#include "number/decimal_separator.h"
-#include "ui/windows/main_window.h"
-#include "ui/windows/program_windows.h"
-#include "ui/accessibility/accessible_interfaces.h"
 #include "app/after_first_frame.h"
 #include "app/application_icon.h"
+#include "app/platform_choice.h"
+#include "desktop/accessibility_bus/bridge_connection.h"
+#include "desktop/accessibility_bus/bus_plan.h"
+#include "desktop/accessibility_bus/probe.h"
+#include "number/decimal_separator.h"
+#include "ui/accessibility/accessible_interfaces.h"
 #include "ui/controls/style.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/program_windows.h"
 
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench/bench_inputs.h"
-#include "units/catalogue.h"
-#include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
 #include "number/number.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
 
 namespace {
 

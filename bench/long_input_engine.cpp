@@ -9,9 +9,9 @@
 
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
-#include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/number.h"
+#include "units/convert.h"
 
 namespace {
 

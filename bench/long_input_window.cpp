@@ -16,10 +16,10 @@
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
 #include "number/decimal_separator.h"
-#include "ui/windows/main_window.h"
 #include "ui/accessibility/accessible_interfaces.h"
-#include "ui/windows/program_windows.h"
 #include "ui/controls/style.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/program_windows.h"
 
 namespace {
 

@@ -35,8 +35,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/child_processes.h"
 #include "desktop/x11/atoms.h"
+#include "testing/child_processes.h"
 
 extern char** environ;
 

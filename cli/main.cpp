@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/batch/standard_batch.h"
 #include "cli/catalogue_listing.h"
 #include "cli/completion.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
-#include "cli/json_output.h"
 #include "cli/io/line_end_signals.h"
 #include "cli/io/out_of_memory.h"
+#include "cli/io/standard_output.h"
+#include "cli/json_output.h"
+#include "cli/refusal_messages.h"
 #include "cli/selection.h"
 #include "cli/text/shell_quote.h"
-#include "cli/batch/standard_batch.h"
-#include "cli/io/standard_output.h"
 #include "cli/unit_lookup.h"
+#include "number/decimal_separator.h"
+#include "number/errors.h"
 #include "units/cell.h"
 #include "units/convert.h"
 #include "units/names/resolution.h"
-#include "number/decimal_separator.h"
-#include "number/errors.h"
-#include "cli/refusal_messages.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "cli/batch/batch.h"
 #include "cli/io/string_stream.h"
-#include "number/decimal_separator.h"
 #include "fuzz/fuzz_separator.h"
+#include "number/decimal_separator.h"
 
 namespace {
 

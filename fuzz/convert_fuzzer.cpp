@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "units/convert.h"
+#include "fuzz/fuzz_separator.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
 #include "number/number.h"
-#include "fuzz/fuzz_separator.h"
+#include "units/convert.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Category, from and to as signed bytes, a separator byte, then the text.

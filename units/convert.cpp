@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "units/cell.h"
 #include "number/errors.h"
 #include "number/number.h"
+#include "units/cell.h"
 
 namespace quantivo {
 namespace {

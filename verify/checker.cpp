@@ -6,12 +6,12 @@
 #include <exception>
 #include <optional>
 
-#include "units/catalogue.h"
-#include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "units/factor_table.h"
 #include "number/number.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
+#include "units/factor_table.h"
 #include "verify/convert_model.h"
 #include "verify/format_model.h"
 #include "verify/read_model.h"

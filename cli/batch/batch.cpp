@@ -11,8 +11,8 @@
 
 #include "cli/batch/batch_names.h"
 #include "cli/unit_lookup.h"
-#include "units/convert.h"
 #include "number/number.h"
+#include "units/convert.h"
 
 namespace quantivo::cli {
 namespace {

@@ -8,9 +8,9 @@
 #include <new>
 
 #include "cli/batch/batch.h"
+#include "cli/batch/json_batch.h"
 #include "cli/exit_status.h"
 #include "cli/io/fd_stream.h"
-#include "cli/batch/json_batch.h"
 #include "cli/io/standard_output.h"
 
 namespace quantivo::cli {

@@ -4,10 +4,10 @@
 
 #include "ui/accessibility/accessible_button.h"
 #include "ui/accessibility/accessible_containers.h"
-#include "ui/controls/controls.h"
-#include "ui/edit_box/edit_box.h"
 #include "ui/accessibility/edit_box_accessible.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/form.h"
+#include "ui/edit_box/edit_box.h"
 
 namespace toolkit {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "ui/accessibility/accessible_text.h"
-#include "ui/edit_box/edit_box.h"
 #include "ui/accessibility/text_boundaries.h"
+#include "ui/edit_box/edit_box.h"
 
 namespace toolkit {
 

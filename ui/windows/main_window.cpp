@@ -10,18 +10,18 @@
 #include <clocale>
 #include <vector>
 
-#include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "units/messages.h"
-#include "ui/windows/texts_window.h"
-#include "ui/windows/about_window.h"
-#include "ui/windows/engine_text.h"
-#include "ui/windows/unit_lists.h"
 #include "ui/accessibility/announce.h"
 #include "ui/controls/guarded.h"
 #include "ui/controls/message_boxes.h"
 #include "ui/controls/widest_text.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/engine_text.h"
+#include "ui/windows/texts_window.h"
+#include "ui/windows/unit_lists.h"
+#include "units/convert.h"
+#include "units/messages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "units/catalogue.h"
 #include "ui/controls/controls.h"
-#include "ui/edit_box/edit_box.h"
 #include "ui/controls/form.h"
+#include "ui/edit_box/edit_box.h"
+#include "units/catalogue.h"
 
 class AboutWindow;
 class TextsWindow;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "units/catalogue.h"
-#include "units/names/prefixed_units.h"
 #include "units/names/aliases.h"
+#include "units/names/prefixed_units.h"
 
 namespace quantivo {
 namespace {
