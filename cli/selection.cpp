@@ -132,7 +132,7 @@ std::string CheckNamedAlone(std::string_view text, const UnitResolution& resolut
 std::vector<UnitReading> CatalogueReadings(const std::vector<UnitReading>& readings) {
     std::vector<UnitReading> own;
     for (const UnitReading& reading : readings) {
-        if (!reading.derived) own.push_back(reading);
+        if (!reading.prefixed) own.push_back(reading);
     }
     return own;
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         previous = reading.category;
         const auto again = quantivo::ResolveUnit(text, reading.category).readings;
         if (again.size() != 1 || again[0] != reading) __builtin_trap();
-        if (!reading.derived && reading.shift != 0) __builtin_trap();  // the catalogue's names have none
+        if (!reading.prefixed && reading.shift != 0) __builtin_trap();  // the catalogue's names have none
         // The number "1" from the reading to its catalogue unit and back.
         const quantivo::Category& category = quantivo::Categories()[static_cast<std::size_t>(reading.category)];
         for (int to = 0; to < category.UnitCount(); ++to) {

@@ -41,7 +41,7 @@ using enum PrefixRule;
 // kW, MeV, mL) keep their meaning: the resolver asks the catalogue first.
 // The gram is the base of its prefixes and the tonne is 10^3 Kilogram, each
 // resting on the catalogue's unit of its own name.
-constexpr DerivedUnit kDerivedUnits[] = {
+constexpr PrefixedUnit kPrefixedUnits[] = {
     {at::kLength, at::kMetre, 0, 1, "m", "metre|metres|meter|meters", All},
     {at::kArea, at::kSquareMetre, 0, 2, "*m2|*m^2|*m²", "square *metre|square *metres|square *meter|square *meters", All},
     {at::kVolume, at::kCubicMetre, 0, 3, "*m3|*m^3|*m³", "cubic *metre|cubic *metres|cubic *meter|cubic *meters", All},
@@ -80,6 +80,6 @@ constexpr DerivedUnit kDerivedUnits[] = {
 
 std::span<const SiPrefix> SiPrefixes() { return kPrefixes; }
 
-std::span<const DerivedUnit> DerivedUnits() { return kDerivedUnits; }
+std::span<const PrefixedUnit> PrefixedUnits() { return kPrefixedUnits; }
 
 }  // namespace quantivo

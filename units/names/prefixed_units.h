@@ -15,21 +15,21 @@ struct SiPrefix {
 
 std::span<const SiPrefix> SiPrefixes();
 
-// Which prefixes a derived unit takes.
+// Which prefixes a prefixed unit takes.
 enum class PrefixRule {
     None,       // a decimal unit of its own: ha, mmHg
     All,        // quecto to quetta
     Multiples,  // kilo, mega and giga only, as the tonne takes them
 };
 
-// A unit that the catalogue holds as a decimal multiple of one of its own:
-// the base that prefixes go on (metre, litre, square metre) or a decimal
-// unit (hectare, tonne). One typed unit is 10^(shift + power x p) of the
+// A prefixed unit: one that the catalogue holds as a decimal multiple of
+// one of its own, the base that prefixes go on (metre, litre, square metre)
+// or a decimal unit (hectare, tonne). One typed unit is 10^(shift + power x p) of the
 // catalogue's unit, p being the prefix's power.
 //
 // In `symbols` and `names` ('|'-separated), a '*' marks where a prefix
 // goes (square *metre); without one it goes in front.
-struct DerivedUnit {
+struct PrefixedUnit {
     int category;
     int unit;
     int shift;
@@ -39,6 +39,6 @@ struct DerivedUnit {
     PrefixRule prefixes;
 };
 
-std::span<const DerivedUnit> DerivedUnits();
+std::span<const PrefixedUnit> PrefixedUnits();
 
 }  // namespace quantivo

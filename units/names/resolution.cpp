@@ -82,8 +82,8 @@ std::optional<int> MatchPrefixed(std::string_view spelling, std::string_view tex
     return PrefixPower(text.substr(head.size(), text.size() - head.size() - tail.size()), symbol);
 }
 
-std::optional<UnitReading> FindDerivedUnit(int category, std::string_view text) {
-    for (const DerivedUnit& base : DerivedUnits()) {
+std::optional<UnitReading> FindPrefixedUnit(int category, std::string_view text) {
+    for (const PrefixedUnit& base : PrefixedUnits()) {
         if (base.category != category) continue;
         std::optional<int> power;
         const auto match = [&](bool symbol) {
@@ -102,7 +102,7 @@ std::optional<UnitReading> FindDerivedUnit(int category, std::string_view text) 
 
 std::optional<UnitReading> ReadingIn(int category, std::string_view text) {
     if (const std::optional<int> unit = FindCatalogueUnit(category, text)) return UnitReading{category, *unit, 0, false};
-    return FindDerivedUnit(category, text);
+    return FindPrefixedUnit(category, text);
 }
 
 std::string Replaced(std::string_view spelling, std::string_view prefix) {
@@ -112,10 +112,10 @@ std::string Replaced(std::string_view spelling, std::string_view prefix) {
 }
 
 // Calls `visit(spelling, reading, symbol)` for each prefix the rule allows
-// on each spelling of each derived unit, the unprefixed one included.
+// on each spelling of each prefixed unit, the unprefixed one included.
 template <typename Visit>
-void ForEachDerivedSpelling(Visit&& visit) {
-    for (const DerivedUnit& base : DerivedUnits()) {
+void ForEachPrefixedSpelling(Visit&& visit) {
+    for (const PrefixedUnit& base : PrefixedUnits()) {
         const auto withPrefix = [&](std::string_view prefix, int power, bool symbol) {
             const UnitReading reading{base.category, base.unit, base.shift + power * base.power, true};
             ForEachAlias(symbol ? base.symbols : base.names,
@@ -141,7 +141,7 @@ struct Spelling {
 };
 
 // Every spelling the resolver knows, catalogue texts first, then alias
-// names and symbols, then the derived spellings.
+// names and symbols, then the prefixed spellings.
 const std::vector<Spelling>& AllSpellings() {
     static const std::vector<Spelling> spellings = [] {
         std::vector<Spelling> all;
@@ -158,7 +158,7 @@ const std::vector<Spelling>& AllSpellings() {
                              [&](std::string_view symbol) { all.push_back({std::string(symbol), c, u, true}); });
             }
         }
-        ForEachDerivedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol) {
+        ForEachPrefixedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol) {
             all.push_back({std::move(spelling), reading.category, reading.unit, symbol});
         });
         return all;
@@ -293,9 +293,9 @@ std::vector<std::string> SuggestCategoryNames(std::string_view text) {
     return nearest;
 }
 
-std::vector<DerivedSpelling> AllDerivedSpellings() {
-    std::vector<DerivedSpelling> all;
-    ForEachDerivedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol) {
+std::vector<PrefixedSpelling> AllPrefixedSpellings() {
+    std::vector<PrefixedSpelling> all;
+    ForEachPrefixedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol) {
         all.push_back({std::move(spelling), reading, symbol});
     });
     return all;

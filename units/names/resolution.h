@@ -17,7 +17,7 @@ struct UnitReading {
     int shift = 0;
     // Read with an SI prefix or as a decimal unit (hectare, tonne), not by
     // a name the catalogue or its alias table gives.
-    bool derived = false;
+    bool prefixed = false;
 
     bool operator==(const UnitReading&) const = default;
 };
@@ -28,7 +28,7 @@ inline constexpr int kAnyCategory = -1;
 struct UnitResolution {
     // At most one reading per category, in category order: in the
     // category asked for alone, or in each. A category's own names come
-    // first there: a derived reading stands only where the text is no name
+    // first there: a prefixed reading stands only where the text is no name
     // of that category.
     std::vector<UnitReading> readings;
     // With a category asked for and no reading in it: the readings the
@@ -59,13 +59,13 @@ std::optional<int> FindCategoryName(std::string_view name);
 // ('Lenght': 'Length'), best first.
 std::vector<std::string> SuggestCategoryNames(std::string_view text);
 
-// Every spelling of a derived unit with its reading, each prefix on each
+// Every spelling of a prefixed unit with its reading, each prefix on each
 // base spelling: what the tests hold against the catalogue's names.
-struct DerivedSpelling {
+struct PrefixedSpelling {
     std::string text;
     UnitReading reading;
     bool symbol;  // its case counts
 };
-std::vector<DerivedSpelling> AllDerivedSpellings();
+std::vector<PrefixedSpelling> AllPrefixedSpellings();
 
 }  // namespace quantivo

@@ -20,7 +20,7 @@ using namespace quantivo;
 // decimal units aside.
 std::optional<int> CatalogueUnitNamed(int category, std::string_view name) {
     for (const UnitReading& reading : ResolveUnit(name, category).readings) {
-        if (!reading.derived) return reading.unit;
+        if (!reading.prefixed) return reading.unit;
     }
     return std::nullopt;
 }

@@ -25,7 +25,7 @@ constexpr int kArea = 0, kCapacitance = 1, kCharge = 3, kCurrent = 4, kResistanc
 std::string Describe(const std::vector<UnitReading>& readings) {
     std::string text;
     for (const UnitReading& r : readings) {
-        text += " " + std::to_string(r.category) + "/" + std::to_string(r.unit) + (r.derived ? " derived " : " ") +
+        text += " " + std::to_string(r.category) + "/" + std::to_string(r.unit) + (r.prefixed ? " prefixed " : " ") +
                 "e" + std::to_string(r.shift) + ";";
     }
     return text;
@@ -215,15 +215,15 @@ TEST(UnitNamesTest, NoSpellingNamesTwoUnitsOfOneCategory) {
     for (const auto& [text, category] : spellings) {
         EXPECT_EQ(CatalogueMatches(category, text).size(), 1u) << text;
     }
-    // A derived spelling that no catalogue name of its category hides has
+    // A prefixed spelling that no catalogue name of its category hides has
     // one reading: names compared in any case, symbols as they are.
-    std::map<std::pair<int, std::string>, std::set<std::pair<int, int>>> derived;
-    for (const auto& [text, reading, symbol] : AllDerivedSpellings()) {
+    std::map<std::pair<int, std::string>, std::set<std::pair<int, int>>> prefixed;
+    for (const auto& [text, reading, symbol] : AllPrefixedSpellings()) {
         if (!CatalogueMatches(reading.category, text).empty()) continue;
-        derived[{reading.category, symbol ? text : Lower(text)}].insert({reading.unit, reading.shift});
+        prefixed[{reading.category, symbol ? text : Lower(text)}].insert({reading.unit, reading.shift});
         EXPECT_EQ(ResolveUnit(text, reading.category).readings, (std::vector<UnitReading>{reading})) << text;
     }
-    for (const auto& [key, readings] : derived) EXPECT_EQ(readings.size(), 1u) << key.second;
+    for (const auto& [key, readings] : prefixed) EXPECT_EQ(readings.size(), 1u) << key.second;
 }
 
 // A name that reads in several categories needs its partner or a category
@@ -241,7 +241,7 @@ TEST(UnitNamesTest, NamesOfSeveralCategoriesAreKnownOnes) {
             ForEachAlias(aliases.symbols, add);
         }
     }
-    for (const DerivedSpelling& derived : AllDerivedSpellings()) spellings.insert(derived.text);
+    for (const PrefixedSpelling& prefixed : AllPrefixedSpellings()) spellings.insert(prefixed.text);
     std::set<std::string> several;
     for (const std::string& text : spellings) {
         if (ResolveUnit(text).readings.size() > 1) several.insert(text);
