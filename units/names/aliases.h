@@ -10,7 +10,8 @@ namespace quantivo {
 // Other names for the catalogue's categories and units, as people type
 // them on a command line: symbols, ASCII spellings, British and American
 // spellings and plurals. The catalogue's own texts stay what the window
-// shows; these only widen what a name given by hand can be.
+// shows; these only widen what a name given by hand can be. A unit's
+// aliases are written in its record in the catalogue (UnitRecord).
 //
 // Symbols keep their case (mH is not MH, G is not g); names match ignoring
 // ASCII case. Each list holds its entries separated by '|'.
