@@ -155,25 +155,25 @@ void MainWindow::Convert() {
     const std::string typed = EngineText(numberBox->text());
     const quantivo::ConvertOutcome outcome =
         quantivo::ConvertText(categoryList->SelectedIndex(), fromUnit->SelectedIndex(), toUnit->SelectedIndex(), typed);
-    using Kind = quantivo::ConvertStatus;
+    using Status = quantivo::ConvertStatus;
     switch (outcome.status) {
-        case Kind::EmptyText:
+        case Status::EmptyText:
             toolkit::ShowWarning(this, FromLatin1(quantivo::kEmptyTextWarning));
             break;
-        case Kind::BadNumber:
+        case Status::BadNumber:
             toolkit::ShowWarning(this, FromLatin1(quantivo::kBadNumberWarning));
             numberBox->clear();
             resultBox->clear();
             numberBox->setFocus();
             break;
-        case Kind::NoCell:
+        case Status::NoCell:
             numberBox->setFocus();
             break;
-        case Kind::Overflow:
+        case Status::Overflow:
             // A failure of the conversion, shown as every handler's failure is.
             toolkit::ShowFailure(quantivo::EOverflow());
             break;
-        case Kind::Converted:
+        case Status::Converted:
             // An identity result is the typed text: an accepted number is
             // ASCII and the separator, which come back as they were typed.
             resultBox->setText(WindowText(outcome.text));
