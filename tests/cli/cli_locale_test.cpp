@@ -1,6 +1,7 @@
 // The converter in locales whose decimal point is odd: one it cannot use
 // gives way to the full stop, so every answer stays one line and an "e"
-// stays the exponent; a single byte beyond ASCII is used as it is.
+// stays the exponent; a single byte beyond ASCII is used as it is. And
+// names match whatever the locale's own rules of case say.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,29 @@ TEST(CliLocaleTest, ReadsAndWritesWithTheSeparatorTheLocaleCanGive) {
         const ProgramRun batch =
             RunProgram(QUANTIVO_CONVERT_PATH, {"--batch"}, "22\t0\t1\t37" + s + "5\n11\t1\t4\t1e3\n");
         EXPECT_EQ(batch.out, "Converted\t99" + s + "5\nConverted\t3" + s + "281E+3\n") << c.locale;
+    }
+}
+
+// Turkish cases I and i apart from each other (I with ı, İ with i), which
+// must not reach the names: they fold as written in the catalogue.
+TEST(CliLocaleTest, NamesIgnoreCaseAsInEveryLocale) {
+    const char* turkish = "tr_TR.UTF-8";
+    const ScopedLocaleEnvironment environment(turkish);
+    ASSERT_TRUE(LocaleAvailable(turkish)) << turkish << " is not compiled (ctest compiles the test locales)";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string out;
+    } cases[] = {
+        {{"LENGTH", "MILE", "INCH", "1"}, "6,336E+4\n"},
+        {{"length", "mile", "inch", "1"}, "6,336E+4\n"},
+        {{"TIME", "MINUTE", "SECOND", "2"}, "1,200E+2\n"},
+        {{"Length", "Mile", "İnch", "1"}, ""},
+        {{"Length", "Mile", "ınch", "1"}, ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunProgram(QUANTIVO_CONVERT_PATH, c.arguments);
+        EXPECT_EQ(run.out, c.out) << c.arguments[2];
+        EXPECT_EQ(run.exitCode, c.out.empty() ? 2 : 0) << c.arguments[2] << ": " << run.err;
     }
 }
 

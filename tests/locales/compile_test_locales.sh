@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compiles the locales that the tests switch to into the folder given, where
 # they find them through LOCPATH: German, whose decimal point is the comma,
+# Turkish, whose I and i are not each other's capital and small letter,
 # two whose decimal point no number text can use (a line feed, the letter
 # e), and Pashto in the 8-bit character set ISIRI-3342, whose decimal point
 # is the byte 0xAE. Needs localedef and the sources and character maps of
@@ -14,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 localedef -i de_DE -f UTF-8 "$out/de_DE.UTF-8"
+localedef -i tr_TR -f UTF-8 "$out/tr_TR.UTF-8"
 
 for locale in newline_point:U000A letter_e_point:U0065; do
   name=${locale%%:*}

@@ -288,7 +288,7 @@ QStyleOptionFrame EditBox::FrameOption() const {
 QRect EditBox::TextArea() const {
     const QStyleOptionFrame option = FrameOption();
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const int height = fontMetrics().height();
+    const int height = view_.Height();
     return QRect(contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
                  contents.width() - 2 * kHorizontalMargin, height);
 }
@@ -320,10 +320,14 @@ void EditBox::ScrollTo(qsizetype index) {
 qreal EditBox::CursorX() const { return preedit_.isEmpty() ? view_.X(cursor_) : view_.PreeditX(preeditCursor_); }
 
 QRect EditBox::CursorRect() const {
-    const QRect area = TextArea();
     if (cursor_ < view_.First() || cursor_ > view_.End()) return QRect();
-    const int x = area.x() + qRound(CursorX());
-    return QRect(x - 2, area.y(), 5, area.height());
+    return CursorRectAt(CursorX());
+}
+
+QRect EditBox::CursorRectAt(qreal x) const {
+    // As a line edit's: the laid-out line's height, from its top.
+    const QRect area = TextArea();
+    return QRect(area.x() + qRound(x) - 2, area.y() + view_.LineTop(), 5, view_.LineHeight() + 1);
 }
 
 QRect EditBox::CharacterRect(qsizetype index) const {

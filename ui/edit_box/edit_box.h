@@ -129,6 +129,7 @@ private:
     // A mouse event on the composed text, which goes to the input method.
     bool SendMouseToInputMethod(QMouseEvent* event);
     qreal CursorX() const;
+    QRect CursorRectAt(qreal x) const;  // a cursor's rectangle at `x` in the text area
 
     // Drag and drop: a press in the selection waits for a drag.
     bool WaitForDrag(QMouseEvent* event);

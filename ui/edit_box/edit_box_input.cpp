@@ -333,8 +333,7 @@ QVariant EditBox::inputMethodQuery(Qt::InputMethodQuery query) const {
             return CursorRect();
         case Qt::ImAnchorRectangle: {
             if (!view_.Shows(anchor_) || !hasSelectedText()) return CursorRect();
-            const QRect area = TextArea();
-            return QRect(area.x() + qRound(view_.X(anchor_)) - 2, area.y(), 5, area.height());
+            return CursorRectAt(view_.X(anchor_));
         }
         case Qt::ImFont:
             return font();

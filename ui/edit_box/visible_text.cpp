@@ -1,5 +1,6 @@
 #include "ui/edit_box/visible_text.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QTextLine>
@@ -34,7 +35,14 @@ qsizetype EndOnCharacter(const QString& text, qsizetype index) {
 
 }  // namespace
 
-void VisibleText::SetFont(const QFont& font) { font_ = font; }
+void VisibleText::SetFont(const QFont& font) {
+    font_ = font;
+    const QFontMetrics metrics(font);
+    fontAscent_ = metrics.ascent();
+    fontHeight_ = metrics.height();
+    height_ = fontHeight_;
+    measured_.clear();
+}
 
 void VisibleText::SetPreedit(qsizetype position, const QString& preedit,
                              const QList<QTextLayout::FormatRange>& formats) {
@@ -79,8 +87,24 @@ void VisibleText::Show(const QString& text, qsizetype first, qreal cut) {
     LayOut(layout_, window_);
     // Right to left, the part's start is at the box's right edge: one
     // pixel in, as a line edit aligns a text that fits.
-    shift_ = IsRightToLeft() ? width_ - 1 - qRound(layout_.lineAt(0).naturalTextWidth()) : -cut_;
+    const QTextLine line = layout_.lineAt(0);
+    shift_ = IsRightToLeft() ? width_ - 1 - qRound(line.naturalTextWidth()) : -cut_;
+    MeasureHeight();
 }
+
+void VisibleText::MeasureHeight() {
+    // As a line edit measures it: the text as it is, not as drawn, and
+    // the composed text after it; once for each text shown.
+    QString measured = window_;
+    if (ShowsPreedit()) measured += preedit_;
+    if (measured != measured_ || measured.isEmpty()) {
+        height_ = std::max(fontHeight_, QFontMetrics(font_).boundingRect(measured).height());
+        measured_ = measured;
+    }
+    lineTop_ = fontAscent_ - qRound(layout_.lineAt(0).ascent());
+}
+
+int VisibleText::LineHeight() const { return static_cast<int>(layout_.lineAt(0).height()); }
 
 void VisibleText::ShowToEndAt(const QString& text, qsizetype index, const QString& after) {
     if (IsRightToLeft()) {
@@ -219,7 +243,7 @@ void VisibleText::Draw(QPainter& painter, QPointF origin, const QPalette& palett
         range.format.setForeground(palette.brush(QPalette::HighlightedText));
         selections.append(range);
     }
-    origin.rx() += shift_;
+    origin += QPointF(shift_, lineTop_);
     layout_.draw(&painter, origin, selections);
     if (cursor >= first_ && cursor <= End()) {
         const int at = InLayout(cursor) + (ShowsPreedit() && cursor == preeditAt_ ? preeditCursor : 0);

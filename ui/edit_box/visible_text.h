@@ -34,6 +34,16 @@ public:
     // character shown may be cut by the left edge. `after` as in FirstToEndAt.
     void ShowToEndAt(const QString& text, qsizetype index, const QString& after = QString());
     qreal Cut() const { return cut_; }
+    // The height a line edit centres its text in: its font's, or more if
+    // the fonts fontconfig picks for the characters shown (and the
+    // composed text) need more, as Arabic letters from a tall fallback font
+    // do. The laid-out line's top lies LineTop() pixels below the top of
+    // that height, so that the font's baseline stays where the font's own
+    // ascent puts it whatever ascent the fonts of the line have; the line
+    // is LineHeight() pixels high.
+    int Height() const { return height_; }
+    int LineTop() const { return lineTop_; }
+    int LineHeight() const;
     qsizetype First() const { return first_; }
     qsizetype End() const { return first_ + window_.size(); }
 
@@ -76,6 +86,7 @@ private:
     // every character that has a width.
     qsizetype Reach() const { return width_ + 8; }
     void LayOut(QTextLayout& layout, const QString& part) const;
+    void MeasureHeight();
     // Where the cursor before `index` is in the layout, which holds the
     // composed text too; and the index of a place in the layout.
     int InLayout(qsizetype index) const;
@@ -83,6 +94,8 @@ private:
     bool ShowsPreedit() const { return !preedit_.isEmpty() && preeditAt_ >= first_ && preeditAt_ <= End(); }
 
     QFont font_;
+    int fontAscent_ = 0;
+    int fontHeight_ = 0;
     int width_ = 0;
     Qt::LayoutDirection direction_ = Qt::LeftToRight;
     qsizetype first_ = 0;
@@ -90,6 +103,9 @@ private:
     QTextLayout layout_;
     qreal shift_ = 0;  // from the layout's left edge to the box's
     qreal cut_ = 0;    // of the first character, beyond the left edge
+    int height_ = 0;
+    int lineTop_ = 0;
+    QString measured_;  // the text that `height_` was measured on
     qsizetype preeditAt_ = -1;
     QString preedit_;
     QList<QTextLayout::FormatRange> preeditFormats_;

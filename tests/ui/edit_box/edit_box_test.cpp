@@ -466,32 +466,59 @@ private slots:
         edit_->setCursorMoveStyle(Qt::LogicalMoveStyle);
     }
 
+    // Drawn beside a line edit with whatever fonts fontconfig picks: the
+    // letters of each script may come from a font of another height than
+    // the box's own, which moves the line up or down as in a line edit.
     void textIsDrawnAsInALineEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
-        QTest::newRow("left to right") << QStringLiteral("2.5 km/h") << 3;
-        QTest::newRow("right to left, aligned right") << kArabic << 2;
-        QTest::newRow("Hebrew") << kHebrew << 0;
-        QTest::newRow("Arabic with digits") << kArabicPrice << 9;
-        QTest::newRow("digits before the first letter") << "125 " + kArabic << 4;
-        QTest::newRow("no letter: left to right") << QStringLiteral("12 345") << 1;
-        QTest::newRow("a Latin letter first") << "12 kg " + kArabic << 3;
-        QTest::newRow("an isolated Arabic word does not decide") << QString::fromUtf8("\u2067\u0645\u0631\u2069 m 5") << 2;
+        QTest::addColumn<int>("selected");  // characters selected from the cursor on
+        const auto row = [](const char* name, const QString& text, int cursor, int selected = 0) {
+            QTest::newRow(name) << text << cursor << selected;
+        };
+        row("left to right", QStringLiteral("2.5 km/h"), 3);
+        row("right to left, aligned right", kArabic, 2);
+        row("Hebrew", kHebrew, 0);
+        row("Arabic with digits", kArabicPrice, 9);
+        row("digits before the first letter", "125 " + kArabic, 4);
+        row("no letter: left to right", QStringLiteral("12 345"), 1);
+        row("a Latin letter first", "12 kg " + kArabic, 3);
+        row("an isolated Arabic word does not decide", QString::fromUtf8("\u2067\u0645\u0631\u2069 m 5"), 2);
+        row("Latin isolated in Arabic", kArabic + QString::fromUtf8(" \u20662.5 kg\u2069 ") + kArabicPrice, 6);
+        row("a first-strong isolate, then Latin", QString::fromUtf8("\u2068") + kHebrew + QString::fromUtf8("\u2069 = 3 m"), 4);
+        row("an isolate left open", QString::fromUtf8("\u2067") + kArabic + QStringLiteral(" 12"), 3);
+        row("Arabic, Latin and digits mixed", kArabic + QString::fromUtf8(" 2.5 kg \u0645 10% ") + kHebrew, 12);
+        row("Hebrew with digits and a unit", QString::fromUtf8("\u05de\u05d7\u05d9\u05e8 12.5 kg"), 7);
+        row("Arabic with digits, a part selected", kArabicPrice, 2, 9);
+        row("an isolate selected with the text around it", QString::fromUtf8("x \u2067\u0645\u0631\u2069 5 ") + kArabic, 1, 6);
     }
 
     void textIsDrawnAsInALineEdit() {
         QFETCH(QString, text);
         QFETCH(int, cursor);
+        QFETCH(int, selected);
         Start(text, cursor, false);
         QGuiApplication::styleHints()->setCursorFlashTime(0);  // a cursor that stays
-        // Each box is drawn with the focus, its cursor shown, then without.
-        const auto drawn = [](QWidget* box, bool focused) {
-            if (focused) box->setFocus(); else box->clearFocus();
+        // Each box is drawn with the focus, its cursor shown or the part
+        // selected, then without; an input method finds the cursor's line
+        // where the line edit's is.
+        const auto drawn = [&](auto* box, bool focused) {
+            if (focused) {
+                box->setFocus();  // which takes the other box's selection
+                if (selected > 0) box->setSelection(cursor, selected);
+            } else {
+                box->clearFocus();
+            }
             return Drawn(box);
+        };
+        const auto cursorLine = [](QWidget* box) {
+            const QRect rect = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            return std::pair(rect.top(), rect.height());
         };
         for (const bool focused : {true, false}) {
             const QImage expected = drawn(line_, focused);
             QCOMPARE(drawn(edit_, focused), expected);
+            QCOMPARE(cursorLine(edit_), cursorLine(line_));
         }
         QGuiApplication::styleHints()->setCursorFlashTime(1000);
     }
