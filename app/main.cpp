@@ -6,16 +6,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/accessibility_bridge_connection.h"
-#include "app/accessibility_bus_probe.h"
+#include "app/after_first_frame.h"
+#include "app/application_icon.h"
 #include "app/platform_choice.h"
-#include "app/session_bus.h"
+#include "desktop/accessibility_bus/bridge_connection.h"
+#include "desktop/accessibility_bus/bus_plan.h"
+#include "desktop/accessibility_bus/probe.h"
 #include "number/decimal_separator.h"
-#include "ui/Unit1.h"
-#include "ui/program_windows.h"
-#include "ui/toolkit/after_first_frame.h"
-#include "ui/toolkit/application_icon.h"
-#include "ui/toolkit/style.h"
+#include "ui/accessibility/accessible_interfaces.h"
+#include "ui/controls/style.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/program_windows.h"
 
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
@@ -24,19 +25,21 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (!bridgeConnection.empty())
         quantivo::OpenAccessibilityBridgeConnection(bridgeConnection, quantivo::kAccessibilityBusPatience);
-    QApplication::setStyle(new toolkit::TStyle);
+    QApplication::setStyle(new toolkit::Style);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();
 
+    // Before any control exists, so that each gets the accessible object of ours.
+    toolkit::InstallAccessibleInterfaces();
     // Owned here until the event loop ends; the first window is the main one.
     const ProgramWindows windows;
 
-    Form1->show();
+    windows.Main().show();
     // The icon is for the window manager and the task bar; the window
     // appears without waiting for its pictures to be unpacked and sent.
     // Then the memory that start-up used only for a while, those pictures
     // among it, goes back to the system.
-    toolkit::AfterFirstFrame(Form1, [] {
+    toolkit::AfterFirstFrame(&windows.Main(), [] {
         QApplication::setWindowIcon(toolkit::ApplicationIcon());
         malloc_trim(0);
     });

@@ -13,7 +13,7 @@
 
 #include "bench/bench_inputs.h"
 #include "units/catalogue.h"
-#include "units/unit_aliases.h"
+#include "units/names/aliases.h"
 
 namespace {
 

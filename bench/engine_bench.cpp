@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench/bench_inputs.h"
-#include "units/catalogue.h"
-#include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
 #include "number/number.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
 
 namespace {
 
@@ -115,11 +115,8 @@ void Engine_ConvertText(benchmark::State& state) {
     const auto& selections = Selections();
     for (auto _ : state) {
         for (std::size_t i = 0; i < kItems; ++i) {
-            try {
-                const Selection& s = selections[i];
-                benchmark::DoNotOptimize(ConvertText(s.category, s.from, s.to, texts[i]));
-            } catch (const EOverflow&) {
-            }
+            const Selection& s = selections[i];
+            benchmark::DoNotOptimize(ConvertText(s.category, s.from, s.to, texts[i]));
         }
     }
     PerItem(state);

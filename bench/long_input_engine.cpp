@@ -9,9 +9,9 @@
 
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
-#include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/number.h"
+#include "units/convert.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kLength = 11, kMeter = 1, kFoot = 4;
 // Keeps the compiler from dropping a result it sees unused.
 volatile std::size_t sink;
 
-void Use(const ConvertOutcome& outcome) { sink = outcome.text.size() + static_cast<std::size_t>(outcome.kind); }
+void Use(const ConvertOutcome& outcome) { sink = outcome.text.size() + static_cast<std::size_t>(outcome.status); }
 
 }  // namespace
 

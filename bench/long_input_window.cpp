@@ -16,9 +16,10 @@
 #include "bench/long_texts.h"
 #include "bench/sweep_table.h"
 #include "number/decimal_separator.h"
-#include "ui/Unit1.h"
-#include "ui/program_windows.h"
-#include "ui/toolkit/style.h"
+#include "ui/accessibility/accessible_interfaces.h"
+#include "ui/controls/style.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/program_windows.h"
 
 namespace {
 
@@ -27,17 +28,17 @@ using namespace quantivo;
 constexpr int kRuns = 3;  // each run lays the text out anew, so keep them few
 constexpr int kLength = 11, kMeter = 1, kFoot = 4;
 
-void ChooseUnits(int to) {
-    Form1->ListBox1->Select(kLength);
-    Form1->ListBox1Click(nullptr);
-    Form1->ComboBox1->Select(kMeter);
-    Form1->ComboBox2->Select(to);
+void ChooseUnits(MainWindow* window, int to) {
+    window->categoryList->Select(kLength);
+    window->ShowCategoryUnits();
+    window->fromUnit->Select(kMeter);
+    window->toUnit->Select(to);
 }
 
-void Paste(const QString& text) {
-    Form1->Edit1->clear();
+void Paste(MainWindow* window, const QString& text) {
+    window->numberBox->clear();
     QApplication::clipboard()->setText(text);
-    Form1->Edit1->setFocus();
+    window->numberBox->setFocus();
 }
 
 }  // namespace
@@ -45,10 +46,12 @@ void Paste(const QString& text) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setStyle(new toolkit::TStyle);
+    QApplication::setStyle(new toolkit::Style);
+    toolkit::InstallAccessibleInterfaces();
     SetDecimalSeparator('.');
     const ProgramWindows windows;
-    Form1->show();
+    MainWindow* const window = &windows.Main();
+    window->show();
     QApplication::processEvents();
 
     QTimer closer;
@@ -63,12 +66,12 @@ int main(int argc, char** argv) {
             const QString text = QString::fromLatin1(bench::LongText(kind.name, length));
             double best = 1e300;
             for (int r = 0; r < kRuns; ++r) {
-                Paste(text);
-                best = std::min(best, bench::BestMilliseconds(1, [] {
-                                    Form1->Edit1->paste();
-                                    Form1->repaint();
+                Paste(window, text);
+                best = std::min(best, bench::BestMilliseconds(1, [window] {
+                                    window->numberBox->paste();
+                                    window->repaint();
                                 }));
-                if (Form1->Edit1->text().size() != text.size()) std::abort();  // cut short
+                if (window->numberBox->text().size() != text.size()) std::abort();  // cut short
             }
             return best;
         });
@@ -77,18 +80,18 @@ int main(int argc, char** argv) {
         for (const bench::LongTextKind& kind : bench::kLongTextKinds) {
             bench::Sweep(to == kFoot ? "Convert Meter->Foot" : "Convert Meter->Meter", kind.name, [&](std::size_t length) {
                 const QString text = QString::fromLatin1(bench::LongText(kind.name, length));
-                ChooseUnits(to);
+                ChooseUnits(window, to);
                 double best = 1e300;
                 for (int r = 0; r < kRuns; ++r) {
-                    Form1->Edit1->setText(text);
-                    Form1->Edit2->clear();
-                    Form1->repaint();
-                    best = std::min(best, bench::BestMilliseconds(1, [] {
-                                        Form1->Button1->click();
-                                        Form1->repaint();
+                    window->numberBox->setText(text);
+                    window->resultBox->clear();
+                    window->repaint();
+                    best = std::min(best, bench::BestMilliseconds(1, [window] {
+                                        window->convertButton->click();
+                                        window->repaint();
                                     }));
                     // A refused text empties both boxes; an identity shows the text.
-                    const qsizetype shown = Form1->Edit2->text().size();
+                    const qsizetype shown = window->resultBox->text().size();
                     if (!kind.accepted ? shown != 0 : (to == kMeter && shown != text.size())) std::abort();
                 }
                 return best;

@@ -35,8 +35,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/x11/atoms.h"
 #include "testing/child_processes.h"
-#include "ui/toolkit/x_atoms.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cli/shell_quote.h"
+#include "cli/text/shell_quote.h"
 #include "number/decimal_separator.h"
 
 namespace quantivo::cli {

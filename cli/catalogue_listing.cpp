@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "cli/standard_output.h"
+#include "cli/io/standard_output.h"
 #include "units/catalogue.h"
-#include "units/unit_aliases.h"
+#include "units/names/aliases.h"
 
 namespace quantivo::cli {
 namespace {

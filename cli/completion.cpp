@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/standard_output.h"
+#include "cli/io/standard_output.h"
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
-#include "units/unit_aliases.h"
-#include "units/unit_names.h"
+#include "units/names/aliases.h"
+#include "units/names/resolution.h"
 
 namespace quantivo::cli {
 namespace {

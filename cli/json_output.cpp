@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "units/catalogue.h"
-#include "units/unit_aliases.h"
+#include "units/names/aliases.h"
 
 namespace quantivo::cli {
 namespace {

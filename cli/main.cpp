@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/batch/standard_batch.h"
 #include "cli/catalogue_listing.h"
 #include "cli/completion.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
+#include "cli/io/line_end_signals.h"
+#include "cli/io/out_of_memory.h"
+#include "cli/io/standard_output.h"
 #include "cli/json_output.h"
-#include "cli/line_end_signals.h"
-#include "cli/out_of_memory.h"
+#include "cli/refusal_messages.h"
 #include "cli/selection.h"
-#include "cli/shell_quote.h"
-#include "cli/standard_batch.h"
-#include "cli/standard_output.h"
+#include "cli/text/shell_quote.h"
 #include "cli/unit_lookup.h"
-#include "units/cell.h"
-#include "units/convert.h"
-#include "units/unit_names.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "cli/refusal_messages.h"
+#include "units/cell.h"
+#include "units/convert.h"
+#include "units/names/resolution.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ int ListCatalogue(const Arguments& arguments) {
         if (!category) category = FindCategoryName(text);
         if (!category) return UsageError(UnknownCategory(text));
         if (!IsIndexIn(*category, kCategoryCount)) {
-            return UsageError("category index " + ShellQuoted(text) + " is outside the catalogue (0 to 24)");
+            return UsageError(CategoryIndexOutside(text));
         }
     }
     if (arguments.json) {
@@ -128,20 +128,18 @@ struct Answer {
 // The refusals' messages speak of the command line; the window keeps its
 // own texts.
 Answer Convert(const Selection& s, std::string_view number) {
-    try {
-        ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, s.shifts, number);
-        switch (outcome.kind) {
-            case ConvertOutcome::Kind::Converted:
-                return {"Converted", kExitConverted, std::move(outcome.text)};
-            case ConvertOutcome::Kind::EmptyText:
-                return {"EmptyText", kExitRefused, EmptyNumberMessage(DecimalSeparator())};
-            case ConvertOutcome::Kind::BadNumber:
-                return {"BadNumber", kExitRefused, BadNumberMessage(number, DecimalSeparator())};
-            case ConvertOutcome::Kind::NoCell:
-                break;
-        }
-    } catch (const EOverflow& overflow) {
-        return {"EOverflow", kExitOverflow, std::string(overflow.what()) + "."};
+    ConvertOutcome outcome = ConvertText(s.category, s.from, s.to, s.shifts, number);
+    switch (outcome.status) {
+        case ConvertStatus::Converted:
+            return {"Converted", kExitConverted, std::move(outcome.text)};
+        case ConvertStatus::EmptyText:
+            return {"EmptyText", kExitRefused, EmptyNumberMessage(DecimalSeparator())};
+        case ConvertStatus::BadNumber:
+            return {"BadNumber", kExitRefused, BadNumberMessage(number, DecimalSeparator())};
+        case ConvertStatus::Overflow:
+            return {"EOverflow", kExitOverflow, std::string(kOverflowMessage) + "."};
+        case ConvertStatus::NoCell:
+            break;
     }
     return {"NoCell", kExitRefused, "no conversion between these units"};
 }

@@ -1,7 +1,7 @@
 #include "cli/refusal_messages.h"
 
-#include "cli/shell_quote.h"
-#include "number/number_text.h"
+#include "cli/text/shell_quote.h"
+#include "number/number.h"
 
 namespace quantivo::cli {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "cli/shell_quote.h"
+#include "cli/text/shell_quote.h"
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 
 namespace quantivo::cli {
 namespace {
@@ -60,6 +60,11 @@ std::string UnknownCategory(std::string_view text) {
     return message + " (see quantivo-convert --list)";
 }
 
+std::string CategoryIndexOutside(std::string_view text) {
+    return "category index " + ShellQuoted(text) + " is outside the catalogue (0 to " +
+           std::to_string(kCategoryCount - 1) + ")";
+}
+
 namespace {
 
 struct IndexOrError {
@@ -70,7 +75,7 @@ struct IndexOrError {
 IndexOrError ReadCategory(std::string_view text) {
     if (const std::optional<int> index = ParseIndex(text)) {
         if (IsIndexIn(*index, kCategoryCount)) return {*index, ""};
-        return {0, "category index " + ShellQuoted(text) + " is outside the catalogue (0 to 24)"};
+        return {0, CategoryIndexOutside(text)};
     }
     if (const std::optional<int> category = FindCategoryName(text)) return {*category, ""};
     return {0, UnknownCategory(text)};
@@ -127,7 +132,7 @@ std::string CheckNamedAlone(std::string_view text, const UnitResolution& resolut
 std::vector<UnitReading> CatalogueReadings(const std::vector<UnitReading>& readings) {
     std::vector<UnitReading> own;
     for (const UnitReading& reading : readings) {
-        if (!reading.derived) own.push_back(reading);
+        if (!reading.prefixed) own.push_back(reading);
     }
     return own;
 }

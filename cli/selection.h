@@ -23,7 +23,7 @@ struct SelectionResult {
 };
 
 // Reads `[CATEGORY] FROM TO` (two or three operands). Each is an index or
-// a name (see units/unit_names.h); indices outside the catalogue are
+// a name (see units/names/resolution.h); indices outside the catalogue are
 // refused. Without a category, FROM and TO must be names, and the category
 // is the one they share, by the catalogue's names alone where these give
 // one, else with prefixes and decimal units; none or several shared is an
@@ -34,5 +34,8 @@ SelectionResult ResolveSelection(std::span<const std::string_view> operands);
 // "unknown category 'Lenght': did you mean 'Length'?", or where --list
 // shows the categories.
 std::string UnknownCategory(std::string_view text);
+
+// "category index '25' is outside the catalogue (0 to 24)".
+std::string CategoryIndexOutside(std::string_view text);
 
 }  // namespace quantivo::cli

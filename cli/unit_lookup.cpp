@@ -3,7 +3,7 @@
 #include <charconv>
 #include <climits>
 
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 
 namespace quantivo::cli {
 
@@ -26,7 +26,7 @@ std::optional<int> ParseIndex(std::string_view text) {
 UnitMatches FindUnitsNamed(std::string_view name) {
     UnitMatches matches;
     for (const UnitReading& reading : ResolveUnit(name).readings) {
-        if (!reading.derived) matches.Add({reading.category, reading.unit});
+        if (!reading.prefixed) matches.Add({reading.category, reading.unit});
     }
     return matches;
 }

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/batch.h"
-#include "cli/string_stream.h"
-#include "number/decimal_separator.h"
+#include "cli/batch/batch.h"
+#include "cli/io/string_stream.h"
 #include "fuzz/fuzz_separator.h"
+#include "number/decimal_separator.h"
 
 namespace {
 

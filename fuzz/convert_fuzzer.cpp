@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "units/convert.h"
+#include "fuzz/fuzz_separator.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
 #include "number/number.h"
-#include "fuzz/fuzz_separator.h"
+#include "units/convert.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Category, from and to as signed bytes, a separator byte, then the text.
@@ -20,16 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quantivo::SetDecimalSeparator(quantivo::fuzz::SeparatorFromByte(data[3]));
     const std::string_view text(reinterpret_cast<const char*>(data + 4), size - 4);
 
-    using Kind = quantivo::ConvertOutcome::Kind;
-    quantivo::ConvertOutcome outcome{Kind::NoCell, {}};
-    try {
-        outcome = quantivo::ConvertText(category, from, to, text);
-    } catch (const quantivo::EOverflow&) {
-        return 0;
-    }
-    if ((outcome.kind == Kind::EmptyText) != text.empty()) __builtin_trap();
-    if (!text.empty() && (outcome.kind == Kind::BadNumber) != !quantivo::TryReadNumber(text)) __builtin_trap();
-    if (outcome.kind == Kind::Converted) {
+    using Kind = quantivo::ConvertStatus;
+    const quantivo::ConvertOutcome outcome = quantivo::ConvertText(category, from, to, text);
+    if (outcome.status == Kind::Overflow) return 0;
+    if ((outcome.status == Kind::EmptyText) != text.empty()) __builtin_trap();
+    if (!text.empty() && (outcome.status == Kind::BadNumber) != !quantivo::TryReadNumber(text)) __builtin_trap();
+    if (outcome.status == Kind::Converted) {
         if (from == to && outcome.text != text) __builtin_trap();
         if (outcome.text.empty()) __builtin_trap();
     } else if (!outcome.text.empty()) {

@@ -9,7 +9,7 @@
 #include "number/errors.h"
 #include "units/catalogue.h"
 #include "units/convert.h"
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A category byte (beyond the catalogue: any), then the unit's text.
@@ -26,16 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         previous = reading.category;
         const auto again = quantivo::ResolveUnit(text, reading.category).readings;
         if (again.size() != 1 || again[0] != reading) __builtin_trap();
-        if (!reading.derived && reading.shift != 0) __builtin_trap();  // the catalogue's names have none
+        if (!reading.prefixed && reading.shift != 0) __builtin_trap();  // the catalogue's names have none
         // The number "1" from the reading to its catalogue unit and back.
         const quantivo::Category& category = quantivo::Categories()[static_cast<std::size_t>(reading.category)];
         for (int to = 0; to < category.UnitCount(); ++to) {
-            try {
-                const auto outcome = quantivo::ConvertText(reading.category, reading.unit, to,
-                                                           quantivo::DecimalShifts{reading.shift, 0}, "1");
-                if (outcome.kind == quantivo::ConvertOutcome::Kind::Converted && outcome.text.empty()) __builtin_trap();
-            } catch (const quantivo::EOverflow&) {
-            }
+            const auto outcome = quantivo::ConvertText(reading.category, reading.unit, to,
+                                                       quantivo::DecimalShifts{reading.shift, 0}, "1");
+            if (outcome.status == quantivo::ConvertStatus::Converted && outcome.text.empty()) __builtin_trap();
         }
     }
     if (!resolution.suggestions.empty() && (!resolution.readings.empty() || !resolution.elsewhere.empty())) {

@@ -11,10 +11,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a value that left the extended range is called.
+inline constexpr char kOverflowMessage[] = "Floating point overflow";
+
 // A value that left the extended range.
 class EOverflow : public std::runtime_error {
 public:
-    EOverflow() : std::runtime_error("Floating point overflow") {}
+    EOverflow() : std::runtime_error(kOverflowMessage) {}
 };
 
 }  // namespace quantivo

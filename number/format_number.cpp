@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "number/checked_arithmetic.h"
 #include "number/decimal_form.h"
 #include "number/decimal_separator.h"
 #include "number/kernels/exponent4_text.h"
-#include "number/kernels/checked_arithmetic.h"
 #include "number/kernels/extended_bits.h"
 #include "number/kernels/fpu_scope.h"
 

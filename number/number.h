@@ -14,6 +14,7 @@
 #include "number/errors.h"
 #include "number/kernels/exact_extended.h"
 #include "number/kernels/fpu_scope.h"  // ClearFloatingPointFlags, for the forms that leave flags pending
+#include "number/kernels/leading_digits.h"  // LeadingDigits, the digits of a padded text eight at a time
 #include "number/number_text.h"
 
 namespace quantivo {

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "ui/toolkit/application_icon.h"
+#include "app/application_icon.h"
 
 namespace {
 

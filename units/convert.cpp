@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "units/cell.h"
 #include "number/errors.h"
 #include "number/number.h"
+#include "units/cell.h"
 
 namespace quantivo {
 namespace {
@@ -116,22 +116,9 @@ ConvertOutcome ConvertText(int category, int from, int to, std::string_view type
 }
 
 ConvertOutcome ConvertText(int category, int from, int to, DecimalShifts shifts, std::string_view typedText) {
-    using Kind = ConvertOutcome::Kind;
     char buffer[kConvertBufferSize];
     const ConvertedText converted = ConvertTextInto(category, from, to, shifts, typedText, buffer);
-    switch (converted.status) {
-        case ConvertStatus::EmptyText:
-            return {Kind::EmptyText, {}};
-        case ConvertStatus::BadNumber:
-            return {Kind::BadNumber, {}};
-        case ConvertStatus::NoCell:
-            return {Kind::NoCell, {}};
-        case ConvertStatus::Converted:
-            break;
-        case ConvertStatus::Overflow:
-            throw EOverflow();
-    }
-    return {Kind::Converted, std::string(converted.text)};
+    return {converted.status, std::string(converted.text)};
 }
 
 }  // namespace quantivo

@@ -8,28 +8,26 @@
 
 namespace quantivo {
 
-// What one Convert press comes to, before any window shows it.
-struct ConvertOutcome {
-    enum class Kind { EmptyText, BadNumber, NoCell, Converted };
+// What a conversion comes to, before anyone shows it: Overflow where a
+// product or a temperature formula step leaves the extended range. Nothing
+// here throws.
+enum class ConvertStatus { EmptyText, BadNumber, NoCell, Converted, Overflow };
 
-    Kind kind;
-    std::string text;  // the result text; empty unless kind is Converted
+// What one Convert press comes to, with its result text.
+struct ConvertOutcome {
+    ConvertStatus status;
+    std::string text;  // the result text; empty unless status is Converted
 
     bool operator==(const ConvertOutcome&) const = default;
 };
 
 // Converts the typed text from unit `from` to unit `to` of `category`.
 // Indices may be -1 (no selection) or out of range: that is NoCell.
-// Throws EOverflow when a product or a temperature formula step leaves the
-// extended range; it is deliberately not caught here.
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText);
 
 // The same conversion for callers that convert many texts: nothing is
-// allocated and nothing thrown. The result text is written into `buffer`
-// (kConvertBufferSize characters), or, for an identity cell, is `typedText`
-// itself; an overflow is a status.
-enum class ConvertStatus { EmptyText, BadNumber, NoCell, Converted, Overflow };
-
+// allocated. The result text is written into `buffer` (kConvertBufferSize
+// characters), or, for an identity cell, is `typedText` itself.
 struct ConvertedText {
     ConvertStatus status;
     std::string_view text;  // empty unless status is Converted
@@ -55,7 +53,7 @@ ConvertedText ConvertTextInto(int category, int from, int to, std::string_view t
                               PendingFlags flags);
 
 // The decimal shifts of a pair of units as typed with SI prefixes or as
-// decimal units (see units/unit_names.h), exact by construction:
+// decimal units (see units/names/resolution.h), exact by construction:
 // - `from` moves the typed number's decimal point, as a text operation
 //   before the number rules read it: the text's exponent grows by `from`,
 //   and the value is what the number rules give for that exponent (the

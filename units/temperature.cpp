@@ -1,6 +1,6 @@
 #include "units/temperature.h"
 
-#include "number/kernels/checked_arithmetic.h"
+#include "number/checked_arithmetic.h"
 
 namespace quantivo {
 namespace {

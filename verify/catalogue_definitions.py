@@ -82,8 +82,9 @@ LITERAL = re.compile(r"(1\.0L\s*/\s*)?([0-9][0-9.]*(?:e[-+]?[0-9]+)?)L|Same")
 def read_tables():
     """{table name: (unit names, [(text, value, digits) or None per cell])}"""
     catalogue = open(CATALOGUE, encoding="utf-8").read()
-    unit_names = {name: re.findall(r'"([^"]*)"', texts) for name, texts in
-                  re.findall(r"constexpr std::string_view k(\w+)\[\] = \{(.*?)\};", catalogue, re.S)}
+    # Each unit's record opens with its index and its From list's name.
+    unit_names = {name: re.findall(r'^\s*\{\d+, "([^"]*)"', records, re.M) for name, records in
+                  re.findall(r"constexpr UnitRecord k(\w+)\[\] = \{(.*?)\n\};", catalogue, re.S)}
     tables = {}
     for name in sorted(os.listdir(TABLES)):
         if not name.endswith(".cpp"):

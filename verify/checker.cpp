@@ -6,12 +6,12 @@
 #include <exception>
 #include <optional>
 
-#include "units/catalogue.h"
-#include "units/convert.h"
 #include "number/decimal_separator.h"
 #include "number/errors.h"
-#include "units/factor_table.h"
 #include "number/number.h"
+#include "units/catalogue.h"
+#include "units/convert.h"
+#include "units/factor_table.h"
 #include "verify/convert_model.h"
 #include "verify/format_model.h"
 #include "verify/read_model.h"
@@ -62,16 +62,13 @@ const char* KindName(ModelOutcome::Kind kind) {
 }
 
 ModelOutcome EngineConvert(int category, int from, int to, std::string_view text) {
-    try {
-        const ConvertOutcome outcome = ConvertText(category, from, to, text);
-        switch (outcome.kind) {
-            case ConvertOutcome::Kind::EmptyText: return {ModelOutcome::Kind::EmptyText, outcome.text};
-            case ConvertOutcome::Kind::BadNumber: return {ModelOutcome::Kind::BadNumber, outcome.text};
-            case ConvertOutcome::Kind::NoCell: return {ModelOutcome::Kind::NoCell, outcome.text};
-            case ConvertOutcome::Kind::Converted: return {ModelOutcome::Kind::Converted, outcome.text};
-        }
-    } catch (const EOverflow& overflow) {
-        return {ModelOutcome::Kind::Overflow, overflow.what()};
+    const ConvertOutcome outcome = ConvertText(category, from, to, text);
+    switch (outcome.status) {
+        case ConvertStatus::EmptyText: return {ModelOutcome::Kind::EmptyText, outcome.text};
+        case ConvertStatus::BadNumber: return {ModelOutcome::Kind::BadNumber, outcome.text};
+        case ConvertStatus::NoCell: return {ModelOutcome::Kind::NoCell, outcome.text};
+        case ConvertStatus::Converted: return {ModelOutcome::Kind::Converted, outcome.text};
+        case ConvertStatus::Overflow: return {ModelOutcome::Kind::Overflow, kOverflowMessage};
     }
     return {ModelOutcome::Kind::NoCell, "unknown outcome"};
 }

@@ -15,7 +15,7 @@
 #include "number/errors.h"
 #include "units/catalogue.h"
 #include "units/convert.h"
-#include "units/unit_names.h"
+#include "units/names/resolution.h"
 #include "verify/convert_model.h"
 
 namespace quantivo::verify {
@@ -98,21 +98,20 @@ ModelOutcome Expected(const UnitReading& from, const UnitReading& to, const std:
 }
 
 ModelOutcome Engine(const UnitReading& from, const UnitReading& to, const std::string& text) {
-    using Kind = ConvertOutcome::Kind;
-    try {
-        const ConvertOutcome outcome =
-            ConvertText(from.category, from.unit, to.unit, DecimalShifts{from.shift, to.shift}, text);
-        switch (outcome.kind) {
-            case Kind::EmptyText:
-                return {ModelOutcome::Kind::EmptyText, {}};
-            case Kind::BadNumber:
-                return {ModelOutcome::Kind::BadNumber, {}};
-            case Kind::NoCell:
-                return {ModelOutcome::Kind::NoCell, {}};
-            case Kind::Converted:
-                return {ModelOutcome::Kind::Converted, outcome.text};
-        }
-    } catch (const EOverflow&) {
+    using Kind = ConvertStatus;
+    const ConvertOutcome outcome =
+        ConvertText(from.category, from.unit, to.unit, DecimalShifts{from.shift, to.shift}, text);
+    switch (outcome.status) {
+        case Kind::EmptyText:
+            return {ModelOutcome::Kind::EmptyText, {}};
+        case Kind::BadNumber:
+            return {ModelOutcome::Kind::BadNumber, {}};
+        case Kind::NoCell:
+            return {ModelOutcome::Kind::NoCell, {}};
+        case Kind::Converted:
+            return {ModelOutcome::Kind::Converted, outcome.text};
+        case Kind::Overflow:
+            break;
     }
     return {ModelOutcome::Kind::Overflow, {}};
 }
@@ -146,9 +145,9 @@ const char* const kTexts[] = {
     "1e4931", "1e4929",  "1e-4931", "4.7e-4940", "8e4932", "1.18e4932",
 };
 
-TEST_F(DecimalShiftTest, EveryDerivedUnitAgainstTheModel) {
+TEST_F(DecimalShiftTest, EveryPrefixedUnitAgainstTheModel) {
     std::size_t compared = 0;
-    for (const DerivedSpelling& spelling : AllDerivedSpellings()) {
+    for (const PrefixedSpelling& spelling : AllPrefixedSpellings()) {
         if (!spelling.symbol) continue;  // the names give the same readings again
         const UnitReading from = spelling.reading;
         const Category& category = Categories()[static_cast<std::size_t>(from.category)];
@@ -165,7 +164,7 @@ TEST_F(DecimalShiftTest, EveryDerivedUnitAgainstTheModel) {
                 EXPECT_EQ(engine.kind, expected.kind) << spelling.text << " -> " << to.unit << " e" << to.shift << ": " << typed;
                 EXPECT_EQ(engine.text, expected.text) << spelling.text << " -> " << to.unit << " e" << to.shift << ": " << typed;
                 ++compared;
-                // Both ways: the derived unit as TO.
+                // Both ways: the prefixed unit as TO.
                 const ModelOutcome back = Expected(to, from, typed);
                 if (!MovePoint(typed, to.shift).empty()) {
                     EXPECT_EQ(Engine(to, from, typed).text, back.text) << to.unit << " -> " << spelling.text << ": " << typed;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/toolkit/x_atoms.h"
+#include "desktop/x11/atoms.h"
 
 using toolkit::InternAtom;
 

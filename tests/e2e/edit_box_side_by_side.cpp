@@ -17,8 +17,9 @@
 #include <iostream>
 #include <string>
 
-#include "ui/toolkit/edit_box.h"
-#include "ui/toolkit/style.h"
+#include "ui/accessibility/accessible_interfaces.h"
+#include "ui/edit_box/edit_box.h"
+#include "ui/controls/style.h"
 
 namespace {
 
@@ -40,14 +41,15 @@ void Answer(const QString& answer) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setStyle(new toolkit::TStyle);
+    QApplication::setStyle(new toolkit::Style);
+    toolkit::InstallAccessibleInterfaces();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Side by side"));
     auto* layout = new QVBoxLayout(&window);
     auto* line = new QLineEdit(&window);
     line->setMaxLength(std::numeric_limits<int>::max());
     line->setDragEnabled(true);  // as the box drags its selection
-    auto* edit = new toolkit::TEdit(&window);
+    auto* edit = new toolkit::EditBox(&window);
     layout->addWidget(line);
     layout->addWidget(edit);
     window.resize(300, 80);

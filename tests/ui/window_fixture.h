@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "number/decimal_separator.h"
-#include "ui/program_windows.h"
-#include "ui/toolkit/style.h"
+#include "ui/accessibility/accessible_interfaces.h"
+#include "ui/windows/program_windows.h"
+#include "ui/controls/style.h"
 
 // Waits until `window` is the application's active window. QWidget's own
 // isActiveWindow() (and so QTest::qWaitForWindowActive) also answers true
@@ -24,26 +25,31 @@ protected:
     bool CreateWindows() {
         quantivo::SetDecimalSeparator('.');
         windows_ = std::make_unique<ProgramWindows>();
-        Form1->show();
-        QApplication::setActiveWindow(Form1);
-        return WaitUntilActive(Form1);
+        Main()->show();
+        QApplication::setActiveWindow(Main());
+        return WaitUntilActive(Main());
     }
 
     void DestroyWindows() {
         windows_.reset();
     }
 
+    MainWindow* Main() const { return &windows_->Main(); }
+    TextsWindow* Texts() const { return &windows_->Texts(); }
+    AboutWindow* About() const { return &windows_->About(); }
+
 private:
     std::unique_ptr<ProgramWindows> windows_;
 };
 
 // A Qt Test main on the offscreen platform (unless another is asked for),
-// with the program's style.
+// with the program's style and accessible objects.
 #define QUANTIVO_WINDOW_TEST_MAIN(TestClass)                                                  \
     int main(int argc, char** argv) {                                                         \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
         QApplication application(argc, argv);                                                 \
-        QApplication::setStyle(new toolkit::TStyle);                                          \
+        QApplication::setStyle(new toolkit::Style);                                          \
+        toolkit::InstallAccessibleInterfaces();                                               \
         TestClass test;                                                                       \
         return QTest::qExec(&test, argc, argv);                                               \
     }

@@ -15,7 +15,7 @@
 namespace quantivo {
 namespace {
 
-using Kind = ConvertOutcome::Kind;
+using Kind = ConvertStatus;
 
 constexpr int kLength = 11;
 constexpr int kTemperature = 22;
@@ -97,14 +97,8 @@ TEST_F(ConvertTest, OverflowLeavesAtTheStepThatOverflows) {
         {kKelvin, kFarenheit, "-1e4932"},    // (x - 273) * 9
         {kFarenheit, kKelvin, "-2.4e4931"},  // (x - 32) * 5
     };
-    for (const Case& c : cases) {
-        try {
-            ConvertText(kTemperature, c.from, c.to, c.text);
-            ADD_FAILURE() << "no overflow for " << c.text;
-        } catch (const EOverflow& overflow) {
-            EXPECT_STREQ(overflow.what(), "Floating point overflow");
-        }
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(ConvertText(kTemperature, c.from, c.to, c.text), Refused(Kind::Overflow)) << c.text;
     // Adding the offset to the largest values rounds back into range.
     EXPECT_EQ(ConvertText(kTemperature, kCelsius, kKelvin, "1.1e4932"), Converted("1.1E4932"));
 }

@@ -1,0 +1,136 @@
+#include "ui/accessibility/edit_box_accessible.h"
+
+#include <QAccessibleWidget>
+#include <algorithm>
+#include <optional>
+
+#include "ui/accessibility/accessible_text.h"
+#include "ui/accessibility/text_boundaries.h"
+#include "ui/edit_box/edit_box.h"
+
+namespace toolkit {
+
+namespace {
+
+// The edit box as an editable text: its value is the text, and the text
+// interfaces reach every character of it, not only the part in view.
+class EditBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit EditBoxAccessible(EditBox* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText),
+          textChange_(QObject::connect(edit, &EditBox::textChanged, edit, [this] { segmentedLocally_.reset(); })) {}
+    ~EditBoxAccessible() override { QObject::disconnect(textChange_); }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString& text) override {
+        if (kind != QAccessible::Value) {
+            QAccessibleWidget::setText(kind, text);
+        } else if (!Edit()->isReadOnly()) {
+            Edit()->setText(text);
+        }
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && Edit()->hasSelectedText()) {
+            *start = Edit()->selectionStart();
+            *end = Edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) Edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) Edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        const QString all = Edit()->text();
+        start = std::clamp(start, 0, static_cast<int>(all.size()));
+        return all.mid(start, std::max(0, end - start));
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QRect local = Edit()->CharacterRect(offset);
+        return local.isNull() ? QRect() : QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = Edit()->mapFromGlobal(point);
+        return Edit()->rect().contains(local) ? static_cast<int>(Edit()->PositionAt(local)) : -1;
+    }
+    void scrollToSubstring(int start, int end) override {
+        Edit()->ScrollTo(end);
+        Edit()->ScrollTo(start);
+    }
+    // Asked as the caret moves: Qt's defaults lay out the whole text and,
+    // in Qt 6.4, never return at the end of it.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+        return Answer(TextQuestion::At, offset, boundary, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        return Answer(TextQuestion::Before, offset, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        return Answer(TextQuestion::After, offset, boundary, start, end);
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;  // one run without attributes
+        *end = characterCount();
+        return QString();
+    }
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (Edit()->isReadOnly()) return;
+        Edit()->setSelection(start, end - start);
+        Edit()->insert(text);
+    }
+
+private:
+    EditBox* Edit() const { return static_cast<EditBox*>(widget()); }
+    QString Answer(TextQuestion question, int offset, QAccessible::TextBoundaryType boundary, int* start,
+                   int* end) const {
+        const QString text = Edit()->text();
+        if (!segmentedLocally_) segmentedLocally_ = IsSegmentedLocally(text);
+        return AnswerTextQuestion(question, text, *segmentedLocally_, Edit()->cursorPosition(), offset, boundary,
+                                  start, end);
+    }
+
+    // Whether the text is segmented locally, known from the first question
+    // after each change of the text: a pass over all of it.
+    mutable std::optional<bool> segmentedLocally_;
+    QMetaObject::Connection textChange_;
+};
+
+}  // namespace
+
+QAccessibleInterface* MakeEditBoxAccessible(EditBox* box) { return new EditBoxAccessible(box); }
+
+}  // namespace toolkit

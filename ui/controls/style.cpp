@@ -1,0 +1,11 @@
+#include "ui/controls/style.h"
+
+namespace toolkit {
+
+int Style::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quantivo {
+
+// A unit as someone typed it, read against the catalogue: the catalogue's
+// unit, and the power of ten that one typed unit is of it. A millimetre is
+// the Meter with shift -3, a hectare the Sq. m with shift 4; a name of the
+// catalogue or of its alias table has shift 0.
+struct UnitReading {
+    int category = 0;
+    int unit = 0;
+    int shift = 0;
+    // Read with an SI prefix or as a decimal unit (hectare, tonne), not by
+    // a name the catalogue or its alias table gives.
+    bool prefixed = false;
+
+    bool operator==(const UnitReading&) const = default;
+};
+
+// Every category, for ResolveUnit.
+inline constexpr int kAnyCategory = -1;
+
+struct UnitResolution {
+    // At most one reading per category, in category order: in the
+    // category asked for alone, or in each. A category's own names come
+    // first there: a prefixed reading stands only where the text is no name
+    // of that category.
+    std::vector<UnitReading> readings;
+    // With a category asked for and no reading in it: the readings the
+    // text has in the other categories.
+    std::vector<UnitReading> elsewhere;
+    // With no reading anywhere, when asked for: the spellings the text may
+    // have meant, best first. A symbol in the wrong case gives the symbols
+    // it is in the right one ('Km': 'km'); otherwise names and symbols a
+    // small edit distance away ('celcius': 'Celsius').
+    std::vector<std::string> suggestions;
+};
+
+enum class Suggest { No, Yes };
+
+// What a unit's text names: the catalogue's From and To texts and the
+// alias table (names ignore ASCII case, symbols keep theirs), then the SI
+// prefixes on the units that take them (a prefix's symbol on a symbol, its
+// name on a name: mm, kPa, millimetre, kilopascal) and the decimal units
+// (ha, t, mmHg). Temperatures take no prefix. `category` is an index of
+// the catalogue or kAnyCategory.
+UnitResolution ResolveUnit(std::string_view text, int category = kAnyCategory, Suggest suggest = Suggest::No);
+
+// The category that `name` names: its catalogue text or one of its alias
+// names, ignoring ASCII case.
+std::optional<int> FindCategoryName(std::string_view name);
+
+// For a text that names no category: the names a small edit distance away
+// ('Lenght': 'Length'), best first.
+std::vector<std::string> SuggestCategoryNames(std::string_view text);
+
+// Every spelling of a prefixed unit with its reading, each prefix on each
+// base spelling: what the tests hold against the catalogue's names.
+struct PrefixedSpelling {
+    std::string text;
+    UnitReading reading;
+    bool symbol;  // its case counts
+};
+std::vector<PrefixedSpelling> AllPrefixedSpellings();
+
+}  // namespace quantivo
