@@ -20,7 +20,6 @@ TForm3::TForm3() : TForm(kClientWidth, kClientHeight) {
     Button1->setDefault(true);
     Button1->setAccessibleName(QStringLiteral("OK"));
     Panel1 = new toolkit::TPanel(this, toolkit::TPanel::Bevel::Raised, 4);
-    Panel1->SetCaption(QStringLiteral("Panel1"));  // black on black: it never shows
     Panel1->setAccessibleName(QStringLiteral("About Quantivo"));
 
     auto label = [&](const char* text, int left, int top, int fontHeight, bool bold) {

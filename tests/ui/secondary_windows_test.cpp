@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTest>
+#include <QtMath>
 
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/window_fixture.h"
@@ -350,6 +351,51 @@ private slots:
             QCOMPARE(s.colour, QColor(Qt::white));
             QVERIFY2(s.geometry.right() < panelInside, qPrintable(s.text));
             QVERIFY2(s.geometry.width() >= s.widthNeeded, qPrintable(s.text));
+        }
+    }
+
+    void theAboutPanelShowsNoCaptionOnAnyPalette() {
+        // The panel is black whatever the palette; a caption drawn in the
+        // window's text colour would show on a dark or high-contrast one.
+        struct Case {
+            const char* name;
+            QColor window;
+            QColor windowText;
+        };
+        const Case cases[] = {
+            {"light", QColor(0xef, 0xef, 0xef), Qt::black},
+            {"dark", QColor(0x2d, 0x2d, 0x2d), QColor(0xee, 0xee, 0xee)},
+            {"high contrast", Qt::black, Qt::yellow},
+        };
+        const QPalette before = QApplication::palette();
+        for (const Case& c : cases) {
+            QPalette palette = before;
+            palette.setColor(QPalette::Window, c.window);
+            palette.setColor(QPalette::WindowText, c.windowText);
+            palette.setColor(QPalette::Text, c.windowText);
+            QApplication::setPalette(palette);
+            QImage drawn;
+            int bevels = 0;
+            OpenWith(Form1->Button3, [&](QWidget* modal) {
+                // Without the labels, whose white text lies over the panel.
+                const QList<QLabel*> labels = Form3->Panel1->findChildren<QLabel*>();
+                for (QLabel* label : labels) label->hide();
+                drawn = Form3->Panel1->grab().toImage();
+                for (QLabel* label : labels) label->show();
+                bevels = Form3->Panel1->BevelWidth() * 2;
+                modal->close();
+            });
+            QApplication::setPalette(before);
+            QVERIFY(!drawn.isNull());
+            // The bevels' lines, and at a fractional scale the device pixel
+            // that their last one smears into.
+            const int edge = qCeil(bevels * drawn.devicePixelRatio()) + 1;
+            const QRect inside = QRect(QPoint(0, 0), drawn.size()).adjusted(edge, edge, -edge, -edge);
+            int notBlack = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (drawn.pixelColor(x, y) != QColor(Qt::black)) ++notBlack;
+            QVERIFY2(notBlack == 0, c.name);
         }
     }
 

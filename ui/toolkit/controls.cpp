@@ -18,18 +18,9 @@ void TPanel::SetBevelWidth(int width) {
     update();
 }
 
-void TPanel::SetCaption(const QString& caption) {
-    caption_ = caption;
-    update();
-}
-
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!caption_.isEmpty()) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, caption_);
-    }
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
     // Each bevel: bevelWidth lines, light on the top and left edges of a

@@ -12,6 +12,8 @@
 namespace toolkit {
 
 // A black panel with a raised outer and a lowered or raised inner bevel.
+// It draws no caption: black on black at best, it would show on a dark
+// or high-contrast palette, whose window text is light.
 class TPanel : public QWidget {
     Q_OBJECT
 
@@ -22,16 +24,12 @@ public:
     void SetBevelWidth(int width);
     int BevelWidth() const { return bevelWidth_; }
 
-    // Drawn centred in the window's text colour, under any child controls.
-    void SetCaption(const QString& caption);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Bevel inner_;
     int bevelWidth_;
-    QString caption_;
 };
 
 // A label in `font`, white as every label on the black panels, that sizes
