@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -411,6 +414,66 @@ private slots:
         ModalWatch watch([](QWidget* modal) { modal->close(); });
         QTest::keyClick(Form1->Button3, Qt::Key_Return);
         QCOMPARE(watch.Window(), static_cast<QWidget*>(Form3));
+    }
+
+    void theDefaultLookGoesWithEnterAsOnAStockDialog() {
+        // Beside a stock dialog of the same buttons, Qt's auto-default ones
+        // with the first the default, and a line edit: the same focus steps
+        // must leave the same button looking the default, drawn the same.
+        QDialog stock;
+        stock.setFont(Form1->font());
+        stock.resize(Form1->size());
+        auto* stockInput = new QLineEdit(&stock);
+        stockInput->setGeometry(Form1->Edit1->geometry());
+        const QList<toolkit::TButton*> ours{Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4};
+        QList<QPushButton*> stockButtons;
+        for (toolkit::TButton* button : ours) {
+            auto* made = new QPushButton(button->text(), &stock);
+            made->setGeometry(button->geometry());
+            made->setFont(button->font());
+            stockButtons << made;
+        }
+        stockButtons.first()->setDefault(true);
+
+        // Each step: which buttons look the default, and how each is drawn.
+        const auto look = [](const auto& buttons) {
+            QStringList seen;
+            for (QPushButton* button : buttons) {
+                const QImage drawn = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+                seen << QStringLiteral("%1 %2 %3").arg(button->text()).arg(button->isDefault())
+                            .arg(qHashBits(drawn.constBits(), static_cast<size_t>(drawn.sizeInBytes())));
+            }
+            return seen;
+        };
+        QList<QStringList> oursSeen, stockSeen;
+        // The input box, then Tab to Convert and each button after it, and
+        // Shift+Tab back out of the buttons.
+        Form1->Edit1->setFocus(Qt::TabFocusReason);
+        oursSeen << look(ours);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Tab);  // to the result box
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            oursSeen << look(ours);
+        }
+        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->Edit2));
+        oursSeen << look(ours);
+
+        stock.show();
+        QApplication::setActiveWindow(&stock);
+        QVERIFY(QTest::qWaitForWindowActive(&stock));
+        stockInput->setFocus(Qt::TabFocusReason);
+        stockSeen << look(stockButtons);
+        for (QPushButton* button : stockButtons) {
+            button->setFocus(Qt::TabFocusReason);
+            stockSeen << look(stockButtons);
+        }
+        stockInput->setFocus(Qt::BacktabFocusReason);
+        stockSeen << look(stockButtons);
+        QCOMPARE(oursSeen, stockSeen);
+        stock.hide();
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(WaitUntilActive(Form1));
     }
 
     void escapeClosesNothing() {

@@ -1,5 +1,6 @@
 #include "ui/toolkit/controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,6 +175,31 @@ void TButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// The look only: Enter already presses the focused button. Qt's own
+// auto-default buttons do the same within a dialog, but would also leave the
+// last one focused as the window's default.
+void TButton::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    if (event->reason() == Qt::PopupFocusReason || isDefault()) return;
+    lentBy_ = nullptr;
+    for (QPushButton* button : window()->findChildren<QPushButton*>()) {
+        if (button->window() == window() && button->isDefault()) lentBy_ = button;
+    }
+    borrowed_ = true;
+    setDefault(true);
+    if (lentBy_ != nullptr) lentBy_->setDefault(false);
+}
+
+void TButton::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason && borrowed_) {
+        borrowed_ = false;
+        setDefault(false);
+        if (lentBy_ != nullptr) lentBy_->setDefault(true);
+        lentBy_ = nullptr;
+    }
+    QPushButton::focusOutEvent(event);
 }
 
 bool TButton::event(QEvent* event) {

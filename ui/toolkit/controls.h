@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -95,7 +96,9 @@ private:
 // of a window share an accelerator, the first of them in the tab order is
 // pressed, instead of Qt's moving the focus between them. Enter presses a
 // focused button; only a button made the default with setDefault is
-// pressed by Enter elsewhere in its window (Qt would promote any).
+// pressed by Enter elsewhere in its window (Qt would promote any). The
+// default look goes with Enter: a focused button takes it from the
+// window's default button and gives it back as the focus leaves.
 class TButton : public QPushButton {
     Q_OBJECT
 
@@ -109,6 +112,13 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The window's default button while this one holds the default look.
+    QPointer<QPushButton> lentBy_;
+    bool borrowed_ = false;
 };
 
 }  // namespace toolkit
