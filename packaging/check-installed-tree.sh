@@ -24,7 +24,7 @@ exec_program=$(key Exec | cut -d ' ' -f 1)
 icon=$(key Icon)
 [ -n "$exec_program" ] && [ -x "$usr/bin/$exec_program" ] || fault "Exec=$exec_program is not in $usr/bin"
 [ -n "$icon" ] || fault "the desktop entry names no Icon"
-for size in 16x16 32x32 48x48 256x256; do
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
   [ -f "$usr/share/icons/hicolor/$size/apps/$icon.png" ] || fault "no $size icon named $icon"
 done
 [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fault "no scalable icon named $icon"
