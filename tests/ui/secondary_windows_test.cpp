@@ -354,6 +354,48 @@ private slots:
         }
     }
 
+    void theMemosAreDrawnAsAPlainTextEditOnABlackPanel() {
+        // Each memo beside a stock read-only plain-text edit of the same
+        // size, font and text on a black panel, in the same style: the
+        // same pixels, scroll bars and the corner between them included.
+        struct Drawn {
+            QImage ours;
+            QImage stock;
+        };
+        std::vector<Drawn> drawn;
+        for (QPushButton* button : {Form1->Button2, Form1->Button4}) {
+            OpenWith(button, [&](QWidget* modal) {
+                QPlainTextEdit* memo = Form2->Memo1()->isVisible() ? Form2->Memo1() : Form2->Memo2();
+                QWidget panel;
+                QPalette black = panel.palette();
+                black.setColor(QPalette::Window, Qt::black);
+                panel.setPalette(black);
+                panel.setAutoFillBackground(true);
+                panel.resize(memo->size());
+                auto* stock = new QPlainTextEdit(&panel);
+                stock->setReadOnly(true);
+                stock->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                stock->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                stock->setFont(memo->font());
+                stock->setPlainText(memo->toPlainText());
+                stock->setGeometry(QRect(QPoint(0, 0), memo->size()));
+                panel.show();
+                memo->clearFocus();  // no caret in either
+                drawn.push_back({memo->grab().toImage(), stock->grab().toImage()});
+                modal->close();
+            });
+        }
+        QCOMPARE(drawn.size(), std::size_t{2});
+        for (const Drawn& d : drawn) {
+            QCOMPARE(d.ours.size(), d.stock.size());
+            int differing = 0;
+            for (int y = 0; y < d.ours.height(); ++y)
+                for (int x = 0; x < d.ours.width(); ++x)
+                    if (d.ours.pixel(x, y) != d.stock.pixel(x, y)) ++differing;
+            QCOMPARE(differing, 0);
+        }
+    }
+
     void theAboutPanelShowsNoCaptionOnAnyPalette() {
         // The panel is black whatever the palette; a caption drawn in the
         // window's text colour would show on a dark or high-contrast one.
