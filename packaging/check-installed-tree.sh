@@ -2,8 +2,9 @@
 # Checks an installed tree (ROOT/usr/...) for what the desktop entry and
 # the metainfo files promise: the program of Exec, the icon of Icon at every
 # size and as SVG, each binary that the window's and the converter's
-# metainfo provide with its manual page, and each screenshot they name by
-# address as a PNG of that name in /usr/share/quantivo/screenshots.
+# metainfo provide with its manual page, and a screenshot named by address;
+# the screenshot itself is published at that address, and not installed,
+# since nothing on the system would read it there.
 # Prints each fault; fails if there is any.
 set -eu
 root=$1
@@ -44,9 +45,8 @@ done
 screenshots=$(sed -n 's:.*<image[^>]*>\(.*\)</image>.*:\1:p' "$metainfo")
 [ -n "$screenshots" ] || fault "the metainfo names no screenshot"
 for url in $screenshots; do
-  png=$usr/share/quantivo/screenshots/${url##*/}
-  [ "$(head -c 8 "$png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    fault "screenshot $url is not installed as a PNG in $usr/share/quantivo/screenshots"
+  case $url in https://*) ;; *) fault "screenshot $url is not a web address" ;; esac
 done
+[ ! -e "$usr/share/quantivo" ] || fault "$usr/share/quantivo is installed, which nothing reads"
 
 [ "$faults" -eq 0 ]
