@@ -2,8 +2,9 @@
 # Checks an installed tree (ROOT/usr/...) for what the desktop entry and
 # the metainfo files promise: the program of Exec, the icon of Icon at every
 # size and as SVG, each binary that the window's and the converter's
-# metainfo provide with its manual page, and each screenshot they name by
-# address as a PNG of that name in /usr/share/quantivo/screenshots.
+# metainfo provide with its manual page, and a screenshot named by address;
+# the screenshot itself is published at that address, and not installed,
+# since nothing on the system would read it there.
 # Prints each fault; fails if there is any.
 set -eu
 root=$1
@@ -24,7 +25,7 @@ exec_program=$(key Exec | cut -d ' ' -f 1)
 icon=$(key Icon)
 [ -n "$exec_program" ] && [ -x "$usr/bin/$exec_program" ] || fault "Exec=$exec_program is not in $usr/bin"
 [ -n "$icon" ] || fault "the desktop entry names no Icon"
-for size in 16x16 32x32 48x48 256x256; do
+for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
   [ -f "$usr/share/icons/hicolor/$size/apps/$icon.png" ] || fault "no $size icon named $icon"
 done
 [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fault "no scalable icon named $icon"
@@ -44,9 +45,8 @@ done
 screenshots=$(sed -n 's:.*<image[^>]*>\(.*\)</image>.*:\1:p' "$metainfo")
 [ -n "$screenshots" ] || fault "the metainfo names no screenshot"
 for url in $screenshots; do
-  png=$usr/share/quantivo/screenshots/${url##*/}
-  [ "$(head -c 8 "$png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    fault "screenshot $url is not installed as a PNG in $usr/share/quantivo/screenshots"
+  case $url in https://*) ;; *) fault "screenshot $url is not a web address" ;; esac
 done
+[ ! -e "$usr/share/quantivo" ] || fault "$usr/share/quantivo is installed, which nothing reads"
 
 [ "$faults" -eq 0 ]

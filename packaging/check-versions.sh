@@ -1,6 +1,6 @@
 #!/bin/sh
-# Checks that every version of ours is VERSION: the newest entry of
-# debian/changelog, the newest release of each metainfo, the footer of each
+# Checks that every version of ours is VERSION: the upstream part of the
+# newest entry of debian/changelog (before its Debian revision), the newest release of each metainfo, the footer of each
 # manual page and what the converter's --version prints. Prints each that
 # differs; fails if any does.
 # Usage: check-versions.sh VERSION SOURCE-DIR APP-ID QUANTIVO-CONVERT
@@ -14,7 +14,7 @@ expect() {
   [ "$2" = "$version" ] || { echo "$1 says '$2', not $version"; faults=$((faults + 1)); }
 }
 
-expect debian/changelog "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+expect debian/changelog "$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version | sed 's/-[^-]*$//')"
 # The newest release comes first.
 for metainfo in "$root/data/$app_id.metainfo.xml" "$root/data/$app_id.Convert.metainfo.xml"; do
   expect "the newest release of $(basename "$metainfo")" \

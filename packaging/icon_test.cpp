@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kSizes[] = {16, 32, 48, 256};
+constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
 
 // Rendering may round an edge's shade differently; a changed drawing
 // moves or recolours whole shapes.

@@ -7,6 +7,7 @@
 //   at I F           the pixels from a box's left edge to the fraction F
 //                    across character I (the same in both boxes)
 //   state line|edit  the box's text, cursor and selection
+//   readonly on|off  both boxes read-only, or not
 // Usage: edit_box_side_by_side (the window is titled "Side by side")
 
 #include <QApplication>
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
         } else if (word == QLatin1String("at")) {
             const QRect character = edit->CharacterRect(rest.section(QLatin1Char(' '), 0, 0).toInt());
             Answer(QString::number(character.x() + qRound(character.width() * rest.section(QLatin1Char(' '), 1).toDouble())));
+        } else if (word == QLatin1String("readonly")) {
+            line->setReadOnly(rest == QLatin1String("on"));
+            edit->setReadOnly(rest == QLatin1String("on"));
+            Answer(QStringLiteral("ok"));
         } else if (word == QLatin1String("state")) {
             Answer(box == line ? State(line) : State(edit));
         } else {

@@ -81,4 +81,21 @@ compare "Ctrl+Shift+Insert pastes the primary selection" "$text" paste_primary
 undo_backspaces() { click_at "$1" "$2" "$(x_at 7 0.8)" 1; xdotool key --delay 40 BackSpace BackSpace BackSpace ctrl+z; }
 compare "one undo takes back a run of Backspaces" "$text" undo_backspaces
 
+word_over_degrees() { click_at "$1" "$2" "$(x_at 0 0.2)" 1; xdotool key --delay 40 Home ctrl+Right; }
+compare "Ctrl+Right goes over a number and its unit sign" "5°C 3" word_over_degrees
+
+word_over_minus() { click_at "$1" "$2" "$(x_at 4 0.8)" 1; xdotool key --delay 40 End ctrl+Left ctrl+Left; }
+compare "Ctrl+Left goes back over a minus sign's word" "2−3 4" word_over_minus
+
+times_word() { click_at "$1" "$2" "$(x_at 0 0.5)" 2; }
+compare "a double click on a mantissa selects it with its times sign and power" "5×10 4" times_word
+
+word_from_selection() { click_at "$1" "$2" "$(x_at 5 0.9)" 1; xdotool key --delay 40 End shift+Left shift+Left ctrl+BackSpace; }
+compare "Ctrl+Backspace takes a selection on to the word's start" "12 345" word_from_selection
+
+[ "$(ask readonly on)" = ok ] || fail "the boxes were not made read-only"
+middle_read_only() { click_at "$1" "$2" "$(x_at 1 0.2)" 1; xdotool mousemove $(($1 + $(x_at 5 0.3))) "$2" click 2; }
+compare "a middle click in a read-only box moves the cursor" "6.562E+0" middle_read_only
+[ "$(ask readonly off)" = ok ] || fail "the boxes stayed read-only"
+
 echo "$checks passed, 0 failed"

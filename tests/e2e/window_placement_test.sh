@@ -111,10 +111,31 @@ close_secondary() {
   wait_closed "$1"
 }
 
+# The sizes of the pictures in window $1's _NET_WM_ICON, "WxH ...", once
+# the program has set it (after the first frame).
+icon_sizes() {
+  local values
+  for _ in $(seq $((patience * 20))); do
+    values=$(xprop -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON = //p')
+    [ -n "$values" ] && break
+    sleep 0.05
+  done
+  [ -n "$values" ] || fail "the window has no _NET_WM_ICON"
+  tr -d ' ' <<<"$values" | tr ',' '\n' | awk '
+    skip > 0 { skip--; next }
+    width == "" { width = $1; next }
+    { sizes = sizes (sizes == "" ? "" : " ") width "x" $1; skip = width * $1; width = "" }
+    END { print sizes }'
+}
+
 start_program "$program"
 main=$(wait_window Quantivo) || fail "the main window did not appear"
 wait_framed "$main"
 check_centred "$main" "the main window"
+# Every picture a large task switcher may want, up to 256 pixels.
+sizes=$(icon_sizes "$main")
+[ "$sizes" = "16x16 32x32 48x48 64x64 128x128 256x256" ] || fail "the window icon offers $sizes"
+checks=$((checks + 1))
 
 if [ -n "$wm" ]; then
   # The focus starts in the input box; Constants is three controls on.

@@ -1,5 +1,6 @@
 #include "ui/controls/controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,18 +19,9 @@ void Panel::SetBevelWidth(int width) {
     update();
 }
 
-void Panel::SetCaption(const QString& caption) {
-    caption_ = caption;
-    update();
-}
-
 void Panel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (!caption_.isEmpty()) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, caption_);
-    }
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
     // Each bevel: bevelWidth lines, light on the top and left edges of a
@@ -183,6 +175,31 @@ void Button::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// The look only: Enter already presses the focused button. Qt's own
+// auto-default buttons do the same within a dialog, but would also leave the
+// last one focused as the window's default.
+void Button::focusInEvent(QFocusEvent* event) {
+    QPushButton::focusInEvent(event);
+    if (event->reason() == Qt::PopupFocusReason || isDefault()) return;
+    lentBy_ = nullptr;
+    for (QPushButton* button : window()->findChildren<QPushButton*>()) {
+        if (button->window() == window() && button->isDefault()) lentBy_ = button;
+    }
+    borrowed_ = true;
+    setDefault(true);
+    if (lentBy_ != nullptr) lentBy_->setDefault(false);
+}
+
+void Button::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::PopupFocusReason && borrowed_) {
+        borrowed_ = false;
+        setDefault(false);
+        if (lentBy_ != nullptr) lentBy_->setDefault(true);
+        lentBy_ = nullptr;
+    }
+    QPushButton::focusOutEvent(event);
 }
 
 bool Button::event(QEvent* event) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -12,6 +13,8 @@
 namespace toolkit {
 
 // A black panel with a raised outer and a lowered or raised inner bevel.
+// It draws no caption: black on black at best, it would show on a dark
+// or high-contrast palette, whose window text is light.
 class Panel : public QWidget {
     Q_OBJECT
 
@@ -22,16 +25,12 @@ public:
     void SetBevelWidth(int width);
     int BevelWidth() const { return bevelWidth_; }
 
-    // Drawn centred in the window's text colour, under any child controls.
-    void SetCaption(const QString& caption);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Bevel inner_;
     int bevelWidth_;
-    QString caption_;
 };
 
 // A label in `font`, white as every label on the black panels, that sizes
@@ -97,7 +96,9 @@ private:
 // of a window share an accelerator, the first of them in the tab order is
 // pressed, instead of Qt's moving the focus between them. Enter presses a
 // focused button; only a button made the default with setDefault is
-// pressed by Enter elsewhere in its window (Qt would promote any).
+// pressed by Enter elsewhere in its window (Qt would promote any). The
+// default look goes with Enter: a focused button takes it from the
+// window's default button and gives it back as the focus leaves.
 class Button : public QPushButton {
     Q_OBJECT
 
@@ -111,6 +112,13 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The window's default button while this one holds the default look.
+    QPointer<QPushButton> lentBy_;
+    bool borrowed_ = false;
 };
 
 }  // namespace toolkit

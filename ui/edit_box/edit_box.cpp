@@ -226,8 +226,10 @@ void EditBox::DeleteTo(qsizetype position) {
 }
 
 void EditBox::DeleteWordTo(qsizetype position) {
-    // Selected first, as a line edit does: undone, the word comes back selected.
-    if (!hasSelectedText()) MoveCursor(position, true);
+    // Selected first, as a line edit does: undone, the word comes back
+    // selected. A selection is taken on to the word's end from its cursor
+    // end, and whatever it then holds goes, nothing if it has closed up.
+    MoveCursor(position, true);
     DeleteTo(cursor_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QBasicTimer>
 #include <QClipboard>
+#include <QMenu>
 #include <QStyleOptionFrame>
 #include <QWidget>
 
@@ -60,6 +61,10 @@ public:
     bool IsRightToLeft() const { return view_.IsRightToLeft(); }
     // What an input method is composing, shown at the cursor, not yet text.
     QString PreeditText() const { return preedit_; }
+
+    // The context menu, as a line edit's createStandardContextMenu makes
+    // it: the caller owns it.
+    QMenu* createStandardContextMenu();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace toolkit {
@@ -19,16 +20,6 @@ namespace {
 // How far around the cursor a grapheme or an input method looks.
 constexpr qsizetype kNeighbourhood = 64;
 constexpr qsizetype kSurroundingText = 256;
-
-// Runs of one kind make the words that Ctrl with the cursor keys skips
-// and that a double click selects.
-enum class CharacterKind { Blank, Word, Other };
-
-CharacterKind KindOf(QChar c) {
-    if (c.isSpace()) return CharacterKind::Blank;
-    if (c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_')) return CharacterKind::Word;
-    return CharacterKind::Other;
-}
 
 // The key events whose text a line edit types (Qt's own rule).
 bool TypesText(const QKeyEvent* event) {
@@ -89,24 +80,31 @@ qsizetype EditBox::CharacterToward(int arrow) const {
     return (arrow > 0) != IsRightToLeft() ? NextCharacter(cursor_) : PreviousCharacter(cursor_);
 }
 
+// Words are those of a line edit, whose text layout moves by them: over a
+// run of the signs it takes as word separators, or else of anything but
+// those and blanks, then over the blanks after it. Each character counts
+// for itself alone, so a layout of the text from `from` on (back to it),
+// as far as the move can go, moves as one of the whole text would; it is
+// given twice as much text whenever the move runs to its end.
 qsizetype EditBox::NextWord(qsizetype from) const {
-    qsizetype i = from;
-    if (i < text_.size() && KindOf(text_.at(i)) != CharacterKind::Blank) {
-        const CharacterKind kind = KindOf(text_.at(i));
-        while (i < text_.size() && KindOf(text_.at(i)) == kind) ++i;
+    for (qsizetype reach = kNeighbourhood;; reach *= 2) {
+        qsizetype end = std::min(text_.size(), from + reach);
+        if (end < text_.size() && text_.at(end).isLowSurrogate()) ++end;
+        const QTextLayout layout(text_.sliced(from, end - from));
+        const qsizetype next = from + layout.nextCursorPosition(0, QTextLayout::SkipWords);
+        if (next < end || end == text_.size()) return next;
     }
-    while (i < text_.size() && KindOf(text_.at(i)) == CharacterKind::Blank) ++i;
-    return i;
 }
 
 qsizetype EditBox::PreviousWord(qsizetype from) const {
-    qsizetype i = from;
-    while (i > 0 && KindOf(text_.at(i - 1)) == CharacterKind::Blank) --i;
-    if (i > 0) {
-        const CharacterKind kind = KindOf(text_.at(i - 1));
-        while (i > 0 && KindOf(text_.at(i - 1)) == kind) --i;
+    for (qsizetype reach = kNeighbourhood;; reach *= 2) {
+        qsizetype start = std::max<qsizetype>(0, from - reach);
+        if (start > 0 && text_.at(start).isLowSurrogate()) --start;
+        const QTextLayout layout(text_.sliced(start, from - start));
+        const qsizetype previous =
+            start + layout.previousCursorPosition(static_cast<int>(from - start), QTextLayout::SkipWords);
+        if (previous > start || start == 0) return previous;
     }
-    return i;
 }
 
 bool EditBox::HandleKey(QKeyEvent* event) {
@@ -377,9 +375,9 @@ void EditBox::mousePressEvent(QMouseEvent* event) {
             selectingByMouse_ = true;
             MoveCursor(at, event->modifiers() & Qt::ShiftModifier);
         }
-    } else if (event->button() == Qt::MiddleButton && !readOnly_ && QGuiApplication::clipboard()->supportsSelection()) {
-        MoveCursor(at, false);
-        insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    } else if (event->button() == Qt::MiddleButton) {
+        // As in a line edit, read-only or not; the release pastes.
+        MoveCursor(at, event->modifiers() & Qt::ShiftModifier);
     }
     event->accept();
 }
@@ -402,6 +400,11 @@ void EditBox::mouseMoveEvent(QMouseEvent* event) {
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {
     if (SendMouseToInputMethod(event) || ReleaseEndsDragWait(event)) return;
+    if (event->button() == Qt::MiddleButton && !readOnly_ && QGuiApplication::clipboard()->supportsSelection()) {
+        MoveCursor(cursor_, false);
+        insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
     selectingByMouse_ = false;
     if (QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
@@ -430,8 +433,13 @@ void EditBox::SelectWordAt(qsizetype position) {
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
     CommitPreedit();
-    auto* menu = new QMenu(this);
+    QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QMenu* EditBox::createStandardContextMenu() {
+    auto* menu = new QMenu(this);
     const auto add = [&](const QString& text, QKeySequence::StandardKey key, bool enabled, auto action) {
         const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
         QAction* item = menu->addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut);
@@ -450,8 +458,9 @@ void EditBox::contextMenuEvent(QContextMenuEvent* event) {
         add(QStringLiteral("Delete"), QKeySequence::UnknownKey, hasSelectedText(), [this] { ReplaceSelection(QString(), EditKind::Other); });
     }
     menu->addSeparator();
-    add(QStringLiteral("Select All"), QKeySequence::SelectAll, !text_.isEmpty(), [this] { selectAll(); });
-    menu->popup(event->globalPos());
+    const bool allSelected = std::min(anchor_, cursor_) == 0 && std::max(anchor_, cursor_) == text_.size();
+    add(QStringLiteral("Select All"), QKeySequence::SelectAll, !text_.isEmpty() && !allSelected, [this] { selectAll(); });
+    return menu;
 }
 
 }  // namespace toolkit

@@ -18,7 +18,6 @@ AboutWindow::AboutWindow() : Window(kClientWidth, kClientHeight) {
     okButton->setDefault(true);
     okButton->setAccessibleName(QStringLiteral("OK"));
     panel = new toolkit::Panel(this, toolkit::Panel::Bevel::Raised, 4);
-    panel->SetCaption(QStringLiteral("panel"));  // black on black: it never shows
     panel->setAccessibleName(QStringLiteral("About Quantivo"));
 
     auto label = [&](const char* text, int left, int top, int fontHeight, bool bold) {

@@ -103,6 +103,12 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& name) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setAccessibleName(name);
+    // Drawn as the style draws a plain-text edit on a black panel: the
+    // outlines of its scroll bars and the corner between them come from
+    // the window colour, which on such a panel is the panel's black.
+    QPalette onBlackPanel = memo->palette();
+    onBlackPanel.setColor(QPalette::Window, Qt::black);
+    memo->setPalette(onBlackPanel);
     return memo;
 }
 

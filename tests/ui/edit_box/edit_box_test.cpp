@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QContextMenuEvent>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyleHints>
@@ -93,6 +95,19 @@ QString State(const Box* box) {
              clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString())
         .arg(box->isUndoAvailable())
         .arg(box->isRedoAvailable());
+}
+
+// The context menu's entries, each with whether it can be chosen.
+template <typename Box>
+static QStringList MenuOf(Box* box) {
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        entries << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) +
+                       (action->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    }
+    return entries;
 }
 
 // What a screen reader hears of the boxes' cursor and selection, each
@@ -305,6 +320,10 @@ private slots:
              "Shift+Right", "Delete", "Delete", "Ctrl+Z"});
         row("a word deleted comes back selected", "abc def", 7, false,
             {"Ctrl+Backspace", "Backspace", "Ctrl+Z", "Home", "Ctrl+Delete", "Ctrl+Z", "=x", "Ctrl+Z"});
+        row("a word deleted from a selection's cursor end takes the selection with it", "12 345", 6, false,
+            {"Shift+Left", "Shift+Left", "Ctrl+Backspace", "Ctrl+Z", "Home", "Shift+Right", "Ctrl+Delete", "Ctrl+Z"});
+        row("a word deleted back to a selection's other end deletes nothing", "ab cd", 5, false,
+            {"Shift+Left", "Shift+Left", "Ctrl+Delete", "Shift+Left", "Shift+Left", "Ctrl+Backspace"});
         // A right-to-left text starts at the right: the arrows go the way
         // they point, against the text's order.
         row("right to left: the arrows move across the text", kArabic, 0, false,
@@ -334,6 +353,92 @@ private slots:
             Step(edit_, step);
             QCOMPARE(step + QStringLiteral(": ") + State(edit_), expected);
         }
+    }
+
+    // Ctrl with the arrows from every place of texts with the signs that
+    // units are typed with, which a line edit's words run through, and of
+    // its own word separators, blanks and other scripts.
+    void wordMovesStopWhereALineEditsDo_data() {
+        QTest::addColumn<QString>("text");
+        for (const char16_t* text :
+             {u"5\u00b0C 3", u"1\u20ac 2", u"2\u22123 4", u"5\u00d710 4", u"3 \u00b5m\u00b2", u"12.5 abc,  x9 y",
+              u"a--b (c) d/e", u"x_y\u00a0z \u2009q", u"e\u0301t\u00e9 \U0001F600 ok", u"\u4e2d\u6587 \u0e44\u0e17\u0e22 1",
+              u"\u0633\u0644\u0627\u0645 \u0639\u0644\u064a 7"}) {
+            const QString s = QString::fromUtf16(text);
+            QTest::newRow(qPrintable(s)) << s;
+        }
+        // Longer runs than the box's first look around the cursor takes.
+        QTest::newRow("long runs") << QString(150, u'a') + QString(140, u' ') + QString(130, u'.') + QLatin1Char('b');
+    }
+
+    void wordMovesStopWhereALineEditsDo() {
+        QFETCH(QString, text);
+        for (const char* keys : {"Ctrl+Right", "Ctrl+Left", "Ctrl+Shift+Right", "Ctrl+Shift+Left"}) {
+            for (int at = 0; at <= text.size(); ++at) {
+                Start(text, at, false);
+                QTest::keySequence(line_, QKeySequence::fromString(QLatin1String(keys)));
+                QTest::keySequence(edit_, QKeySequence::fromString(QLatin1String(keys)));
+                QCOMPARE(QStringLiteral("%1 from %2: cursor %3 selection %4")
+                             .arg(QLatin1String(keys)).arg(at).arg(edit_->cursorPosition()).arg(edit_->selectionStart()),
+                         QStringLiteral("%1 from %2: cursor %3 selection %4")
+                             .arg(QLatin1String(keys)).arg(at).arg(line_->cursorPosition()).arg(line_->selectionStart()));
+            }
+        }
+    }
+
+    void theContextMenuOffersWhatALineEditsDoes_data() {
+        AddKeyStepColumns();
+        const auto row = KeyStepRow;
+        row("nothing selected", "12.5", 2, false, {});
+        row("some selected", "12.5", 2, false, {"Shift+Right"});
+        row("all selected", "12.5", 2, false, {"Ctrl+A"});
+        row("all selected by hand", "12.5", 4, false, {"Shift+Home"});
+        row("empty", "", 0, false, {});
+        row("read-only, all selected", "6.562E+0", 0, true, {"Ctrl+A"});
+        row("read-only, some selected", "6.562E+0", 0, true, {"Shift+Right"});
+    }
+
+    void theContextMenuOffersWhatALineEditsDoes() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, steps);
+        Start(text, cursor, readOnly);
+        for (const QString& step : steps) Step(line_, step);
+        const QStringList expected = MenuOf(line_);
+        for (const QString& step : steps) Step(edit_, step);
+        const QStringList entries = MenuOf(edit_);
+        // The line edit also offers to insert Unicode control characters.
+        QCOMPARE(entries, expected.mid(0, entries.size()));
+        QVERIFY(!entries.isEmpty() && entries.last().startsWith(QLatin1String("Select All")));
+    }
+
+    void theMiddleButtonAsInALineEdit_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("read-only") << true << Qt::KeyboardModifiers();
+        QTest::newRow("read-only, with Shift") << true << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("editable") << false << Qt::KeyboardModifiers();
+        QTest::newRow("editable, with Shift") << false << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+
+    void theMiddleButtonAsInALineEdit() {
+        // The press moves the cursor, also in a read-only box; the release
+        // of an editable one pastes the primary selection there.
+        QFETCH(bool, readOnly);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        const QString text = QStringLiteral("6.562E+0");
+        Start(text, 1, readOnly);
+        const QRect character = edit_->CharacterRect(5);
+        const QPoint at(character.x() + character.width() / 3, edit_->height() / 2);
+        QString expected;
+        for (QWidget* box : {static_cast<QWidget*>(line_), static_cast<QWidget*>(edit_)}) {
+            box->setFocus();
+            QTest::mouseClick(box, Qt::MiddleButton, modifiers, at);
+            if (box == line_) expected = State(line_);
+        }
+        QCOMPARE(State(edit_), expected);
+        QCOMPARE(edit_->cursorPosition() != 1, true);
     }
 
     // Keys that a line edit has on X11 alone; the suite runs on X11 too.
@@ -371,6 +476,11 @@ private slots:
                 row(QStringLiteral("double click at %1 across character %2").arg(fraction).arg(i), words, 0,
                     DoubleClick(QStringLiteral("c%1%2").arg(i).arg(fraction)));
             }
+        }
+        const QString units = QString::fromUtf16(u"5\u00d710 4\u00b0C 1\u20ac 2\u22123");
+        for (int i = 0; i < units.size(); ++i) {
+            row(QStringLiteral("double click on character %1 of a text with unit signs").arg(i), units, 0,
+                DoubleClick(QStringLiteral("c%1.5").arg(i)));
         }
         row("a double click, a drag extends from the word", words, 0,
             DoubleClick("c6.5").mid(0, 4) + QStringList{"@move c9.5", "@move c13.5", "@move c1.5", "@release c1.5"});

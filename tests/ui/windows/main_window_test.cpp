@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -411,6 +414,66 @@ private slots:
         ModalWatch watch([](QWidget* modal) { modal->close(); });
         QTest::keyClick(Main()->aboutButton, Qt::Key_Return);
         QCOMPARE(watch.Window(), static_cast<QWidget*>(About()));
+    }
+
+    void theDefaultLookGoesWithEnterAsOnAStockDialog() {
+        // Beside a stock dialog of the same buttons, Qt's auto-default ones
+        // with the first the default, and a line edit: the same focus steps
+        // must leave the same button looking the default, drawn the same.
+        QDialog stock;
+        stock.setFont(Main()->font());
+        stock.resize(Main()->size());
+        auto* stockInput = new QLineEdit(&stock);
+        stockInput->setGeometry(Main()->numberBox->geometry());
+        const QList<toolkit::Button*> ours{Main()->convertButton, Main()->constantsButton, Main()->aboutButton, Main()->helpButton};
+        QList<QPushButton*> stockButtons;
+        for (toolkit::Button* button : ours) {
+            auto* made = new QPushButton(button->text(), &stock);
+            made->setGeometry(button->geometry());
+            made->setFont(button->font());
+            stockButtons << made;
+        }
+        stockButtons.first()->setDefault(true);
+
+        // Each step: which buttons look the default, and how each is drawn.
+        const auto look = [](const auto& buttons) {
+            QStringList seen;
+            for (QPushButton* button : buttons) {
+                const QImage drawn = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+                seen << QStringLiteral("%1 %2 %3").arg(button->text()).arg(button->isDefault())
+                            .arg(qHashBits(drawn.constBits(), static_cast<size_t>(drawn.sizeInBytes())));
+            }
+            return seen;
+        };
+        QList<QStringList> oursSeen, stockSeen;
+        // The input box, then Tab to Convert and each button after it, and
+        // Shift+Tab back out of the buttons.
+        Main()->numberBox->setFocus(Qt::TabFocusReason);
+        oursSeen << look(ours);
+        QTest::keyClick(Main()->numberBox, Qt::Key_Tab);  // to the result box
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            oursSeen << look(ours);
+        }
+        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Main()->resultBox));
+        oursSeen << look(ours);
+
+        stock.show();
+        QApplication::setActiveWindow(&stock);
+        QVERIFY(QTest::qWaitForWindowActive(&stock));
+        stockInput->setFocus(Qt::TabFocusReason);
+        stockSeen << look(stockButtons);
+        for (QPushButton* button : stockButtons) {
+            button->setFocus(Qt::TabFocusReason);
+            stockSeen << look(stockButtons);
+        }
+        stockInput->setFocus(Qt::BacktabFocusReason);
+        stockSeen << look(stockButtons);
+        QCOMPARE(oursSeen, stockSeen);
+        stock.hide();
+        QApplication::setActiveWindow(Main());
+        QVERIFY(WaitUntilActive(Main()));
     }
 
     void escapeClosesNothing() {

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTest>
+#include <QtMath>
 
 #include "tests/ui/modal_watch.h"
 #include "tests/ui/window_fixture.h"
@@ -350,6 +351,93 @@ private slots:
             QCOMPARE(s.colour, QColor(Qt::white));
             QVERIFY2(s.geometry.right() < panelInside, qPrintable(s.text));
             QVERIFY2(s.geometry.width() >= s.widthNeeded, qPrintable(s.text));
+        }
+    }
+
+    void theMemosAreDrawnAsAPlainTextEditOnABlackPanel() {
+        // Each memo beside a stock read-only plain-text edit of the same
+        // size, font and text on a black panel, in the same style: the
+        // same pixels, scroll bars and the corner between them included.
+        struct Drawn {
+            QImage ours;
+            QImage stock;
+        };
+        std::vector<Drawn> drawn;
+        for (QPushButton* button : {Main()->constantsButton, Main()->helpButton}) {
+            OpenWith(button, [&](QWidget* modal) {
+                QPlainTextEdit* memo = Texts()->ConstantsMemo()->isVisible() ? Texts()->ConstantsMemo() : Texts()->HelpMemo();
+                QWidget panel;
+                QPalette black = panel.palette();
+                black.setColor(QPalette::Window, Qt::black);
+                panel.setPalette(black);
+                panel.setAutoFillBackground(true);
+                panel.resize(memo->size());
+                auto* stock = new QPlainTextEdit(&panel);
+                stock->setReadOnly(true);
+                stock->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                stock->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                stock->setFont(memo->font());
+                stock->setPlainText(memo->toPlainText());
+                stock->setGeometry(QRect(QPoint(0, 0), memo->size()));
+                panel.show();
+                memo->clearFocus();  // no caret in either
+                drawn.push_back({memo->grab().toImage(), stock->grab().toImage()});
+                modal->close();
+            });
+        }
+        QCOMPARE(drawn.size(), std::size_t{2});
+        for (const Drawn& d : drawn) {
+            QCOMPARE(d.ours.size(), d.stock.size());
+            int differing = 0;
+            for (int y = 0; y < d.ours.height(); ++y)
+                for (int x = 0; x < d.ours.width(); ++x)
+                    if (d.ours.pixel(x, y) != d.stock.pixel(x, y)) ++differing;
+            QCOMPARE(differing, 0);
+        }
+    }
+
+    void theAboutPanelShowsNoCaptionOnAnyPalette() {
+        // The panel is black whatever the palette; a caption drawn in the
+        // window's text colour would show on a dark or high-contrast one.
+        struct Case {
+            const char* name;
+            QColor window;
+            QColor windowText;
+        };
+        const Case cases[] = {
+            {"light", QColor(0xef, 0xef, 0xef), Qt::black},
+            {"dark", QColor(0x2d, 0x2d, 0x2d), QColor(0xee, 0xee, 0xee)},
+            {"high contrast", Qt::black, Qt::yellow},
+        };
+        const QPalette before = QApplication::palette();
+        for (const Case& c : cases) {
+            QPalette palette = before;
+            palette.setColor(QPalette::Window, c.window);
+            palette.setColor(QPalette::WindowText, c.windowText);
+            palette.setColor(QPalette::Text, c.windowText);
+            QApplication::setPalette(palette);
+            QImage drawn;
+            int bevels = 0;
+            OpenWith(Main()->aboutButton, [&](QWidget* modal) {
+                // Without the labels, whose white text lies over the panel.
+                const QList<QLabel*> labels = About()->panel->findChildren<QLabel*>();
+                for (QLabel* label : labels) label->hide();
+                drawn = About()->panel->grab().toImage();
+                for (QLabel* label : labels) label->show();
+                bevels = About()->panel->BevelWidth() * 2;
+                modal->close();
+            });
+            QApplication::setPalette(before);
+            QVERIFY(!drawn.isNull());
+            // The bevels' lines, and at a fractional scale the device pixel
+            // that their last one smears into.
+            const int edge = qCeil(bevels * drawn.devicePixelRatio()) + 1;
+            const QRect inside = QRect(QPoint(0, 0), drawn.size()).adjusted(edge, edge, -edge, -edge);
+            int notBlack = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (drawn.pixelColor(x, y) != QColor(Qt::black)) ++notBlack;
+            QVERIFY2(notBlack == 0, c.name);
         }
     }
 
