@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <string>
 
 #include "app/accessibility_bridge_connection.h"
-#include "app/accessibility_bus_probe.h"
 #include "app/platform_choice.h"
 #include "app/session_bus.h"
 #include "number/decimal_separator.h"
@@ -20,10 +18,9 @@
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
         setenv("QT_QPA_PLATFORM", platform, 1);
-    const std::string bridgeConnection = quantivo::SetUpBuses(argc, argv);
+    const quantivo::BusSetUp buses = quantivo::SetUpBuses(argc, argv);
     QApplication application(argc, argv);
-    if (!bridgeConnection.empty())
-        quantivo::OpenAccessibilityBridgeConnection(bridgeConnection, quantivo::kAccessibilityBusPatience);
+    quantivo::StartAccessibilityBridge(buses);
     QApplication::setStyle(new toolkit::TStyle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();
