@@ -27,6 +27,7 @@
 #include "app/accessibility_bus_address.h"
 #include "app/accessibility_bus_probe.h"
 #include "app/display_accessibility_bus.h"
+#include "app/read_only_texts.h"
 
 namespace quantivo {
 
@@ -193,6 +194,7 @@ void StartAccessibilityBridge(const BusSetUp& setUp) {
         }
     }
     QPlatformAccessibility* bridge = Bridge();
+    GuardReadOnlyTexts();
     if (holdOff) {
         QDBusConnection::disconnectFromBus(kBridgeConnection);
         return;
@@ -217,6 +219,7 @@ void StartAccessibilityBridge(const BusSetUp& setUp) {
     } else {
         start();
     }
+    GuardReadOnlyTexts();
 }
 
 }  // namespace quantivo
