@@ -2,7 +2,8 @@
 
 Run by edit_boxes_accessible_test.sh while the program runs. Argument: the
 phase, "typed" (the input box holds 2.50 and Convert was pressed),
-"pasted" (a million zeros and a 7 were pasted and converted) or "help"
+"pasted" (a million zeros and a 7 were pasted and converted), "nul" (1, 2
+and 3 with a NUL between each were pasted) or "help"
 (the help window is shown: its read-only memos are asked to change).
 """
 import sys
@@ -49,6 +50,15 @@ def refuses_every_change(node):
 
 
 app = program()
+if sys.argv[1] == "nul":
+    # D-Bus strings end at a NUL: it is read as the symbol for null.
+    edit1 = box(app, "Number to convert")
+    count = until(lambda: edit1.queryText().characterCount, 5)
+    check(count == 5, f"the input box has {count} characters")
+    shown = text_of(edit1)
+    check(shown == "1\u24002\u24003", f"the input box reads {shown!r}")
+    print("ok nul")
+    sys.exit(0)
 if sys.argv[1] == "help":
     for name in ("Physical constants", "Help"):
         memo = find(app, lambda n: n.name == name and n.getRole() == pyatspi.ROLE_TEXT)

@@ -36,6 +36,10 @@ xdotool key --delay 40 Return
 xdotool key --delay 40 ctrl+a ctrl+v Return
 /usr/bin/python3 "$here/edit_boxes_accessible.py" pasted
 
+printf '1\0002\0003' | xclip -selection clipboard
+xdotool key --delay 40 ctrl+a ctrl+v
+/usr/bin/python3 "$here/edit_boxes_accessible.py" nul
+
 # Both memos are made with the window; Help shows one of them.
 xdotool key --delay 40 alt+h
 timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' >/dev/null

@@ -125,6 +125,17 @@ def check_offsets(node, text, offsets, where, boundaries=BOUNDARIES):
                     sys.exit(f"FAIL: {question}({offset}, {unit}) of {where}: {shown(got)} where {shown(want)}")
 
 
+def check_pieces(node, text, offsets, where):
+    """Each answer is a piece of the text where its offsets say."""
+    interface = node.queryText()
+    for offset in offsets:
+        for boundary in STARTS:
+            for question in QUESTIONS:
+                piece, start, end = ask(interface, question, offset, boundary, where)
+                check(start == end == -1 and piece == "" or 0 <= start <= end <= len(text) and text[start:end] == piece,
+                      f"{question}({offset}, {boundary}) of {where} gave {(piece, start, end)}")
+
+
 def put_text(node, text):
     node.queryEditableText().setTextContents(text)
     count = until(lambda: node.queryText().characterCount, len(text))
@@ -141,6 +152,14 @@ def boxes(app):
     for text in table:
         put_text(edit1, text)
         check_offsets(edit1, text, range(-1, len(text) + 2), f"{text!r}")
+    # Offsets count characters, as AT-SPI does, not UTF-16 units: emoji
+    # beyond the Basic Multilingual Plane, a skin tone and a flag.
+    emoji = "1\U0001F600\U0001F44D\U0001F3FD2\U0001F1EB\U0001F1F7 3"
+    put_text(edit1, emoji)
+    got = edit1.queryText().getText(0, -1)
+    check(got == emoji, f"the input box reads {got!r}, not {emoji!r}")
+    check(edit1.queryText().getText(1, 4) == emoji[1:4], "a piece of the emoji text is read at the wrong offsets")
+    check_pieces(edit1, emoji, range(-1, len(emoji) + 2), "the emoji text")
     # Ten million characters of short words, at a sample of offsets; the
     # pieces as long as the text (a sentence, a line) at fewer of them.
     long_text = ("-17.5 12  " * 1_000_000)
@@ -163,12 +182,8 @@ def memos(app):
         text = interface.getText(0, -1)
         check(len(text) > 400, f"the memo {memo.name} holds {len(text)} characters")
         # Every fifth offset, and the last ones.
-        for offset in sorted(set(range(-1, len(text) + 2, 5)) | set(range(len(text) - 3, len(text) + 2))):
-            for boundary in STARTS:
-                for question in QUESTIONS:
-                    piece, start, end = ask(interface, question, offset, boundary, memo.name)
-                    check(start == end == -1 and piece == "" or 0 <= start <= end <= len(text) and text[start:end] == piece,
-                          f"{question}({offset}, {boundary}) of {memo.name} gave {(piece, start, end)}")
+        check_pieces(memo, text, sorted(set(range(-1, len(text) + 2, 5)) | set(range(len(text) - 3, len(text) + 2))),
+                     memo.name)
 
 
 app = program()
