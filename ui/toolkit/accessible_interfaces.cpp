@@ -1,6 +1,7 @@
 #include "ui/toolkit/accessible_interfaces.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 
 #include "ui/toolkit/accessible_button.h"
 #include "ui/toolkit/accessible_containers.h"
@@ -8,6 +9,7 @@
 #include "ui/toolkit/edit_box.h"
 #include "ui/toolkit/edit_box_accessible.h"
 #include "ui/toolkit/form.h"
+#include "ui/toolkit/memo_accessible.h"
 
 namespace toolkit {
 namespace {
@@ -19,6 +21,7 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
     if (auto* panel = qobject_cast<TPanel*>(object)) return new AccessiblePanel(panel);
     if (auto* button = qobject_cast<TButton*>(object)) return new AccessibleButton(button);
     if (auto* edit = qobject_cast<TEdit*>(object)) return MakeEditBoxAccessible(edit);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(object)) return MakeMemoAccessible(memo);
     return nullptr;
 }
 
