@@ -77,6 +77,16 @@ check("editable" in states(edit1) and "read only" not in states(edit1), f"input 
 check("read only" in states(edit2) and "editable" not in states(edit2), f"result box states {states(edit2)}")
 
 if sys.argv[1] == "typed":
+    # The drop-down lists are named for what they choose, the unit shown
+    # being their value (Area: Sq. m to Sq. cm).
+    for name, unit in (("From unit", "Sq. m"), ("To unit", "Sq. cm")):
+        combo = find(app, lambda n: n.getRole() == pyatspi.ROLE_COMBO_BOX and n.name == name)
+        check(combo is not None, f"no drop-down list named {name!r}")
+        shown = text_of(combo)
+        check(shown == unit, f"{name} reads {shown!r}, not {unit!r}")
+        check(combo.childCount == 1, f"{name} has {combo.childCount} children")
+        entries = combo.getChildAtIndex(0)
+        check(entries.getRole() == pyatspi.ROLE_LIST and entries.childCount > 3, f"{name} drops down no list")
     shown = until(lambda: text_of(edit1), "2.50")
     check(shown == "2.50", f"the input box reads {shown!r}")
     check(edit1.queryText().caretOffset == 4, f"the caret is at {edit1.queryText().caretOffset}")
