@@ -136,12 +136,7 @@ std::string SessionsAccessibilityBus(std::chrono::milliseconds patience) {
     QDBusConnection session = QDBusConnection::sessionBus();
     if (!session.isConnected()) return {};
     const int timeout = static_cast<int>(patience.count());
-    QDBusMessage hasOwner = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
-    hasOwner << kAccessibilityBusService;
-    const QDBusMessage owned = session.call(hasOwner, QDBus::Block, timeout);
-    if (owned.type() != QDBusMessage::ReplyMessage || !owned.arguments().value(0).toBool()) return {};
+    // Without an owner, the bus answers at once that there is none.
     QDBusMessage getAddress = QDBusMessage::createMethodCall(kAccessibilityBusService, QStringLiteral("/org/a11y/bus"),
                                                              kAccessibilityBusService, QStringLiteral("GetAddress"));
     getAddress.setAutoStartService(false);
