@@ -4,16 +4,15 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <string>
 
 #include "app/after_first_frame.h"
 #include "app/application_icon.h"
 #include "app/platform_choice.h"
 #include "desktop/accessibility_bus/bridge_connection.h"
 #include "desktop/accessibility_bus/bus_plan.h"
-#include "desktop/accessibility_bus/probe.h"
 #include "number/decimal_separator.h"
 #include "ui/accessibility/accessible_interfaces.h"
+#include "ui/accessibility/read_only_texts.h"
 #include "ui/controls/style.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/program_windows.h"
@@ -21,10 +20,9 @@
 int main(int argc, char** argv) {
     if (const char* platform = app::PreferredPlatform(std::getenv("DISPLAY"), std::getenv("QT_QPA_PLATFORM"), argc, argv))
         setenv("QT_QPA_PLATFORM", platform, 1);
-    const std::string bridgeConnection = quantivo::SetUpBuses(argc, argv);
+    const quantivo::BusSetUp buses = quantivo::SetUpBuses(argc, argv);
     QApplication application(argc, argv);
-    if (!bridgeConnection.empty())
-        quantivo::OpenAccessibilityBridgeConnection(bridgeConnection, quantivo::kAccessibilityBusPatience);
+    quantivo::StartAccessibilityBridge(buses, quantivo::GuardReadOnlyTexts);
     QApplication::setStyle(new toolkit::Style);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Quantivo"));
     quantivo::ReadDecimalSeparatorFromLocale();

@@ -36,43 +36,28 @@ DisplayAccessibilityBus CheckDisplayAccessibilityBus(std::string_view property, 
     return {DisplayAccessibilityBus::Found::Usable, WriteAccessibilityBusAddress(*address)};
 }
 
-BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDisplay) {
-    BusVariables variables;
-    switch (onDisplay.found) {
-        case DisplayAccessibilityBus::Found::None:
-            break;
-        case DisplayAccessibilityBus::Found::Refused:
-            variables.bridgeConnection = kNoBus;
-            break;
-        case DisplayAccessibilityBus::Found::Usable:
-            variables.bridgeConnection = onDisplay.address;
-            break;
-    }
-    if (found == SessionBus::None) {
-        // An address of no transport: libdbus refuses it at once, where an
-        // unset one would make it autolaunch a bus.
-        variables.sessionBusAddress = kNoBus;
-        // Without a session bus the bridge looks for its bus in this
-        // variable alone. Beside one the variable stays unset: the bridge
-        // would take its bus from it and look no further, and Qt 6.4's
-        // bridge, so pointed, connects but never starts; it finds the
-        // connection opened for it instead.
-        variables.accessibilityBusAddress = variables.bridgeConnection;
-    }
-    return variables;
+BridgeBus ChooseBridgeBus(bool sessionBus, std::string_view sessionsAccessibilityBus,
+                          const DisplayAccessibilityBus& onDisplay) {
+    if (!sessionsAccessibilityBus.empty()) return {std::string(sessionsAccessibilityBus), false};
+    if (onDisplay.found == DisplayAccessibilityBus::Found::Usable) return {onDisplay.address, false};
+    // Without a session bus, and without the variable, the bridge gives up
+    // before it reads the property.
+    return {{}, sessionBus};
 }
 
-std::string SetUpBuses(int argc, const char* const* argv) {
+BusSetUp SetUpBuses(int argc, const char* const* argv) {
+    BusSetUp setUp;
     const SessionBus found = FindSessionBus(std::getenv("DBUS_SESSION_BUS_ADDRESS"), std::getenv("XDG_RUNTIME_DIR"));
-    const DisplayAccessibilityBus onDisplay =
-        IsSet(std::getenv("AT_SPI_BUS_ADDRESS"))
-            ? DisplayAccessibilityBus{}
-            : CheckDisplayAccessibilityBus(AccessibilityBusOnDisplay(DisplayInArguments(argc, argv)),
-                                           kAccessibilityBusPatience);
-    const BusVariables variables = PlanBuses(found, onDisplay);
-    if (!variables.sessionBusAddress.empty()) setenv("DBUS_SESSION_BUS_ADDRESS", variables.sessionBusAddress.c_str(), 1);
-    if (!variables.accessibilityBusAddress.empty()) setenv("AT_SPI_BUS_ADDRESS", variables.accessibilityBusAddress.c_str(), 1);
-    return variables.bridgeConnection;
+    setUp.sessionBus = found != SessionBus::None;
+    // An address of no transport: libdbus refuses it at once, where an
+    // unset one would make it autolaunch a bus.
+    if (!setUp.sessionBus) setenv("DBUS_SESSION_BUS_ADDRESS", kNoBus, 1);
+    setUp.userAccessibilityBus = IsSet(std::getenv("AT_SPI_BUS_ADDRESS"));
+    if (const char* display = DisplayInArguments(argc, argv)) setUp.display = display;
+    // libdbus reads this once, at its first warning: "0" makes its checks
+    // warn instead of aborting.
+    if (!IsSet(std::getenv("DBUS_FATAL_WARNINGS"))) setenv("DBUS_FATAL_WARNINGS", "0", 1);
+    return setUp;
 }
 
 }  // namespace quantivo

@@ -29,31 +29,40 @@ struct DisplayAccessibilityBus {
 // none): its address and then, within `patience`, the bus's answer.
 DisplayAccessibilityBus CheckDisplayAccessibilityBus(std::string_view property, std::chrono::milliseconds patience);
 
-// The variables to set before the application starts (empty ones stay as
-// they are), and the connection to open for Qt's accessibility bridge
-// before it asks for one. Without a session bus libdbus would launch one
-// (dbus-launch --autolaunch) for the bridge, and that bus would outlive
-// the program: it gets an address that starts nothing instead. The one
-// way to assistive technology left then is an accessibility bus that the
-// X display advertises (for a program run as another user, such as root);
-// the bridge is pointed at it directly. Beside a session bus the bridge
-// finds its bus through the session bus and reads the display's property
-// too, unchecked. So wherever the display advertises a bus, the bridge's
-// connection is opened beforehand, to the checked address or, when it was
-// refused, to one that reaches nothing; the bridge then takes that one.
-struct BusVariables {
-    std::string sessionBusAddress;        // DBUS_SESSION_BUS_ADDRESS
-    std::string accessibilityBusAddress;  // AT_SPI_BUS_ADDRESS
-    std::string bridgeConnection;         // the address to open for the bridge, or empty for none
+// What the start-up has found before the application object exists. Without
+// a session bus libdbus would launch one (dbus-launch --autolaunch) for the
+// bridge, and that bus would outlive the program: DBUS_SESSION_BUS_ADDRESS
+// gets an address that starts nothing instead.
+struct BusSetUp {
+    bool sessionBus = false;            // a session bus found, or given by the user
+    bool userAccessibilityBus = false;  // AT_SPI_BUS_ADDRESS set by the user, used as it is
+    std::string display;                // the display named on the command line, or empty for DISPLAY's
 };
-BusVariables PlanBuses(SessionBus found, const DisplayAccessibilityBus& onDisplay);
 
 // Finds the buses and sets the variables, before the application object
 // is made, from the environment and the command line (`argc`, `argv`), which
-// may name the display. An AT_SPI_BUS_ADDRESS that the user set stays as
-// it is, and the display is not asked then. Returns the address of the
-// connection to open for the bridge once the application object exists
-// (OpenAccessibilityBridgeConnection), or empty for none.
-std::string SetUpBuses(int argc, const char* const* argv);
+// may name the display (Qt takes that option out of them). libdbus also
+// stops aborting the program when a server's answers lead it into one of
+// its checks (a bus that fails the Hello of a connection that libdbus then
+// drops): a variable the user has set for that stays as it is.
+BusSetUp SetUpBuses(int argc, const char* const* argv);
+
+// Where Qt's AT-SPI bridge is to find its accessibility bus. Qt 6.4's
+// bridge takes AT_SPI_BUS_ADDRESS before anything else; without it, beside
+// a session bus, it reads the display's property itself, unchecked and
+// after the start-up has read it, so that a value set in between would
+// reach libdbus. So the bridge is given the session's own accessibility
+// bus (org.a11y.Bus), else the display's once checked, in that variable;
+// with neither, beside a session bus, its own reading of the property is
+// met by a connection that reaches nothing (`holdOffDisplay`), which is
+// dropped once the bridge has started, so that an accessibility bus that
+// the session starts later is still found. A refused property never takes
+// the session's bus away.
+struct BridgeBus {
+    std::string address;  // for AT_SPI_BUS_ADDRESS and the bridge's connection, or empty for none
+    bool holdOffDisplay = false;
+};
+BridgeBus ChooseBridgeBus(bool sessionBus, std::string_view sessionsAccessibilityBus,
+                          const DisplayAccessibilityBus& onDisplay);
 
 }  // namespace quantivo

@@ -3,16 +3,20 @@
 // a return for the Hello), and later connections it takes and never
 // answers, or, with --queue-full, never takes, its queue of connections
 // kept full. So a client that tried the bus once and found it answering
-// waits for ever the next time. Prints one line per connection taken.
-// Usage: answers_once [--queue-full] PATH   (runs until it is ended)
+// waits for ever the next time. With --fail-hello, later connections get
+// the same start, but an error for their Hello. Prints one line per
+// connection taken.
+// Usage: answers_once [--queue-full | --fail-hello] PATH   (runs until it is ended)
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,10 +24,41 @@ void Say(int connection, const char* text) {
     if (write(connection, text, std::strlen(text)) < 0) std::perror("answers_once: write");
 }
 
+void Append32(std::string& message, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) message += static_cast<char>((value >> shift) & 0xFF);
+}
+
+void PadTo8(std::string& message) {
+    while (message.size() % 8 != 0) message += '\0';
+}
+
+// An error answering the first message of the connection (libdbus numbers
+// its Hello 1), marshalled little-endian: the fixed header, the reply's
+// serial and the error's name as header fields, no body.
+std::string HelloError() {
+    std::string message = {'l', 3 /* error */, 1 /* no reply expected */, 1};
+    Append32(message, 0);  // body length
+    Append32(message, 1);  // serial
+    Append32(message, 0);  // length of the fields, filled in below
+    message += {5, 1, 'u', 0};  // the reply serial, a uint32 variant
+    Append32(message, 1);
+    PadTo8(message);
+    constexpr std::string_view name = "org.freedesktop.DBus.Error.AccessDenied";
+    message += {4, 1, 's', 0};  // the error name, a string variant
+    Append32(message, name.size());
+    message += name;
+    message += '\0';
+    const auto fieldsLength = static_cast<std::uint32_t>(message.size() - 16);
+    for (int i = 0; i < 4; ++i) message[12 + i] = static_cast<char>((fieldsLength >> (8 * i)) & 0xFF);
+    PadTo8(message);
+    return message;
+}
+
 // Answers each CR LF line of the authentication, then the Hello, without
 // reading the Hello itself: its fixed header is enough for a client that
-// only waits for the answer.
-void Answer(int connection) {
+// only waits for the answer. The Hello's answer is a return, or with
+// `failHello` an error.
+void Answer(int connection, bool failHello = false) {
     std::string line;
     char c = 0;
     while (read(connection, &c, 1) == 1) {
@@ -33,6 +68,10 @@ void Answer(int connection) {
             Say(connection, "OK 0123456789abcdef0123456789abcdef\r\n");
         } else if (line == "NEGOTIATE_UNIX_FD\r\n") {
             Say(connection, "AGREE_UNIX_FD\r\n");
+        } else if (line == "BEGIN\r\n" && failHello) {
+            const std::string error = HelloError();
+            if (write(connection, error.data(), error.size()) < 0) std::perror("answers_once: write");
+            return;
         } else if (line == "BEGIN\r\n") {
             const char header[16] = {'l', 2 /* method return */, 1, 1};
             if (write(connection, header, sizeof header) < 0) std::perror("answers_once: write");
@@ -55,9 +94,10 @@ void FillQueue(const sockaddr_un& address) {
 int main(int argc, char** argv) {
     sockaddr_un address{};
     const bool queueFull = argc == 3 && std::strcmp(argv[1], "--queue-full") == 0;
+    const bool failHello = argc == 3 && std::strcmp(argv[1], "--fail-hello") == 0;
     const char* path = argv[argc - 1];
-    if ((argc != 2 && !queueFull) || std::strlen(path) >= sizeof address.sun_path) {
-        std::fprintf(stderr, "usage: answers_once [--queue-full] PATH\n");
+    if ((argc != 2 && !queueFull && !failHello) || std::strlen(path) >= sizeof address.sun_path) {
+        std::fprintf(stderr, "usage: answers_once [--queue-full | --fail-hello] PATH\n");
         return 2;
     }
     address.sun_family = AF_UNIX;
@@ -74,7 +114,10 @@ int main(int argc, char** argv) {
         if (connection < 0) continue;
         std::printf("connection\n");
         std::fflush(stdout);
-        if (!first) continue;
+        if (!first) {
+            if (failHello) Answer(connection, true);
+            continue;
+        }
         Answer(connection);
         if (!queueFull) continue;
         FillQueue(address);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The input and result boxes as a screen reader sees them: the real program
 # in a private X server and on a private session bus with the AT-SPI bus,
-# read by pyatspi after typing and after a paste of a million characters.
+# read by pyatspi after typing and after a paste of a million characters;
+# the read-only texts, the constants and help memos among them, refuse
+# every change asked through AT-SPI.
 # Usage: edit_boxes_accessible_test.sh PROGRAM CLOSE-WINDOW-HELPER
 set -euo pipefail
 . "$(dirname "$0")/x_helpers.sh"
@@ -33,6 +35,16 @@ xdotool key --delay 40 Return
 { head -c 1000000 /dev/zero | tr '\0' 0; printf 7; } | xclip -selection clipboard
 xdotool key --delay 40 ctrl+a ctrl+v Return
 /usr/bin/python3 "$here/edit_boxes_accessible.py" pasted
+
+printf '1\0002\0003' | xclip -selection clipboard
+xdotool key --delay 40 ctrl+a ctrl+v
+/usr/bin/python3 "$here/edit_boxes_accessible.py" nul
+
+# Both memos are made with the window; Help shows one of them.
+xdotool key --delay 40 alt+h
+timeout "$patience" xdotool search --sync --onlyvisible --name '^Quantivo$' >/dev/null
+/usr/bin/python3 "$here/edit_boxes_accessible.py" help
+xdotool key --delay 40 alt+o
 
 "$close_window" "$window"
 for _ in $(seq $((patience * 10))); do

@@ -60,6 +60,8 @@ class Items:
         self.length = len(text)
         if unit == "sentence" and text:
             self.bounds = [0, len(text)]
+        elif unit == "line" and text:  # each line up to and with its line feed
+            self.bounds = sorted({0, len(text)} | {i + 1 for i, c in enumerate(text) if c == "\n"})
         elif unit == "word":
             found = set()
             for word in WORD.finditer(text):
@@ -88,8 +90,8 @@ def expected(text, items, unit, question, offset):
     if n == 0 or offset < 0 or offset > n:
         return none
     last_at_or_before, first_after = items.last_at_or_before, items.first_after
-    if unit == "line":  # one line: the whole text, nothing before or after
-        return (text, 0, n) if question == "getTextAtOffset" else none
+    if unit == "line" and offset == n:  # the end is on the last line
+        offset = n - 1
     if question == "getTextAtOffset":
         if unit == "char" and offset == n:
             return none
@@ -125,6 +127,17 @@ def check_offsets(node, text, offsets, where, boundaries=BOUNDARIES):
                     sys.exit(f"FAIL: {question}({offset}, {unit}) of {where}: {shown(got)} where {shown(want)}")
 
 
+def check_pieces(node, text, offsets, where):
+    """Each answer is a piece of the text where its offsets say."""
+    interface = node.queryText()
+    for offset in offsets:
+        for boundary in STARTS:
+            for question in QUESTIONS:
+                piece, start, end = ask(interface, question, offset, boundary, where)
+                check(start == end == -1 and piece == "" or 0 <= start <= end <= len(text) and text[start:end] == piece,
+                      f"{question}({offset}, {boundary}) of {where} gave {(piece, start, end)}")
+
+
 def put_text(node, text):
     node.queryEditableText().setTextContents(text)
     count = until(lambda: node.queryText().characterCount, len(text))
@@ -141,6 +154,14 @@ def boxes(app):
     for text in table:
         put_text(edit1, text)
         check_offsets(edit1, text, range(-1, len(text) + 2), f"{text!r}")
+    # Offsets count characters, as AT-SPI does, not UTF-16 units: emoji
+    # beyond the Basic Multilingual Plane, a skin tone and a flag.
+    emoji = "1\U0001F600\U0001F44D\U0001F3FD2\U0001F1EB\U0001F1F7 3"
+    put_text(edit1, emoji)
+    got = edit1.queryText().getText(0, -1)
+    check(got == emoji, f"the input box reads {got!r}, not {emoji!r}")
+    check(edit1.queryText().getText(1, 4) == emoji[1:4], "a piece of the emoji text is read at the wrong offsets")
+    check_pieces(edit1, emoji, range(-1, len(emoji) + 2), "the emoji text")
     # Ten million characters of short words, at a sample of offsets; the
     # pieces as long as the text (a sentence, a line) at fewer of them.
     long_text = ("-17.5 12  " * 1_000_000)
@@ -155,20 +176,29 @@ def boxes(app):
 
 
 def memos(app):
-    """The memos' own answers (Qt's text edit's) arrive in time and say
-    what their text holds there."""
+    """The memos' answers arrive in time, say what their text holds there,
+    and read characters and lines as the model has them at every offset;
+    the word and sentence before an offset end where the one at it starts
+    or earlier, and the one after it starts where that ends or later."""
     found = [text_control(app, "Physical constants"), text_control(app, "Help")]
     for memo in found:
         interface = memo.queryText()
         text = interface.getText(0, -1)
         check(len(text) > 400, f"the memo {memo.name} holds {len(text)} characters")
-        # Every fifth offset, and the last ones.
-        for offset in sorted(set(range(-1, len(text) + 2, 5)) | set(range(len(text) - 3, len(text) + 2))):
-            for boundary in STARTS:
-                for question in QUESTIONS:
-                    piece, start, end = ask(interface, question, offset, boundary, memo.name)
-                    check(start == end == -1 and piece == "" or 0 <= start <= end <= len(text) and text[start:end] == piece,
-                          f"{question}({offset}, {boundary}) of {memo.name} gave {(piece, start, end)}")
+        check(interface.characterCount == len(text), f"the memo {memo.name} counts {interface.characterCount}")
+        check("\n" in text, f"the memo {memo.name} has one line")
+        offsets = range(-1, len(text) + 2)
+        check_pieces(memo, text, offsets, memo.name)
+        exact = {b: u for b, u in BOUNDARIES.items() if u in ("char", "line")}
+        check_offsets(memo, text, offsets, memo.name, exact)
+        for offset in range(len(text) + 1):
+            for boundary in (pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_SENTENCE_START):
+                _, at_start, at_end = ask(interface, "getTextAtOffset", offset, boundary, memo.name)
+                _, before_start, before_end = ask(interface, "getTextBeforeOffset", offset, boundary, memo.name)
+                _, after_start, after_end = ask(interface, "getTextAfterOffset", offset, boundary, memo.name)
+                where = f"{memo.name} at {offset} ({boundary})"
+                check(before_start == -1 or before_end <= at_start, f"the piece before is not before: {where}")
+                check(after_start == -1 or after_start >= at_end, f"the piece after is not after: {where}")
 
 
 app = program()

@@ -11,11 +11,15 @@
 # values may run a command (unixexec:), start a bus (autolaunch:) or keep
 # the window from appearing (a socket that takes the connection and never
 # answers; a bus that answers the first connection and no other, so that
-# the program finds it answering and then waits on it). While the window is
-# shown nothing runs below the program, and when it has ended nothing is
-# left. Last, the user's own AT_SPI_BUS_ADDRESS is used as it is, and on a
-# desktop's bus, named by its session bus and its display, the program's
-# accessible objects are there.
+# the program finds it answering and then waits on it) or end the program
+# (a bus that answers the check and then fails the Hello of the program's
+# own connection, which libdbus would abort on). Nor may the property
+# switched on and off while the program starts hold its window. While the
+# window is shown nothing runs below the program, and when it has ended
+# nothing is left. Last, the user's own AT_SPI_BUS_ADDRESS is used as it
+# is, and on a desktop's accessibility bus the program is listed by the
+# registry, whether the bus is named by the session bus (the property
+# refused beside it), by the display alone or by the user's variable.
 # Usage: no_bus_left_test.sh PROGRAM CLOSE-WINDOW-HELPER OUTLIVED-HELPER SILENT-SOCKET-HELPER
 #        ANSWERS-ONCE-HELPER
 set -euo pipefail
@@ -55,11 +59,12 @@ if [ "${1:-}" = --run ]; then
       [ "$owner" = "$pid" ] && connected=$name
     done
     [ -n "$connected" ] || { kill $pid; fail "the program did not connect to the display's accessibility bus"; }
-    # Its accessible objects are there, where Qt's bridge has started.
-    if [ -n "${QUANTIVO_EXPECT_ACCESSIBLE:-}" ]; then
-      name=$(dbus-send --bus="$accessibility_bus" --print-reply --dest="$connected" /org/a11y/atspi/accessible/root \
-               org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible string:Name 2>&1 || true)
-      [[ $name == *'"quantivo"'* ]] || { kill $pid; fail "no accessible application on the bus: $name"; }
+    # A screen reader finds it through the registry, once Qt's bridge has
+    # started and registered.
+    if [ -n "${QUANTIVO_EXPECT_LISTED:-}" ]; then
+      AT_SPI_BUS_ADDRESS=$accessibility_bus /usr/bin/python3 -c \
+        "import sys; sys.path.insert(0, sys.argv[1]); from atspi_helpers import program; program()" \
+        "$(dirname "$0")" || { kill $pid; fail "the registry does not list the program"; }
     fi
   fi
   "$close_window" "$window"
@@ -140,17 +145,20 @@ for session in "" "$session_bus"; do
     fail "the silent socket was never tried$beside, so its case shows nothing"
   # A fresh one each time: only its first connection is answered, and the
   # next ones are taken and left, or never taken.
-  for later in taken never-taken; do
+  for later in taken never-taken hello-failed; do
     once=$runtime/once-$later-$round
     option=()
-    [ $later = taken ] || option=(--queue-full)
+    [ $later = never-taken ] && option=(--queue-full)
+    [ $later = hello-failed ] && option=(--fail-hello)
     "$answers_once" "${option[@]}" "$once" >"$once.connections" &
     helpers+=($!)
     wait_socket "$once"
     property_case "a bus that answers once, its later connections $later$beside" "$session" "unix:path=$once" ""
   done
-  [ "$(wc -l <"$runtime/once-taken-$round.connections")" -ge 2 ] ||
-    fail "the bus that answers once was not tried again$beside, so its case shows nothing"
+  for later in taken hello-failed; do
+    [ "$(wc -l <"$runtime/once-$later-$round.connections")" -ge 2 ] ||
+      fail "the bus that answers once ($later) was not tried again$beside, so its case shows nothing"
+  done
   round=$((round + 1))
 done
 # With a session bus Qt reads the property of the display it connects to,
@@ -165,16 +173,51 @@ AT_SPI_BUS_ADDRESS=$accessibility_bus property_case "the user's AT_SPI_BUS_ADDRE
   "unix:path=$runtime/silent" "$accessibility_bus"
 [ "$(wc -l <"$runtime/silent-connections")" -eq "$tried" ] || fail "the display's bus was tried beside the user's own"
 
+# Switched on and off while the program starts, beside a session bus, the
+# property never holds the window, whenever it is read: no reading of it
+# but the program's own reaches libdbus.
+flip() {
+  while :; do
+    xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "unix:path=$runtime/silent"
+    xprop -root -remove AT_SPI_BUS
+  done
+}
+flip &
+flipper=$!
+helpers+=($flipper)
+for start in $(seq 12); do
+  env -u XDG_RUNTIME_DIR DBUS_SESSION_BUS_ADDRESS="$session_bus" E2E_PATIENCE=10 \
+    "$outlived" "$0" --run "$program" "$close_window" || fail "start $start with the property switching (see above)"
+done
+kill $flipper
+passed=$((passed + 1))
+
 # As on an X11 desktop: the session bus starts the accessibility bus's
-# launcher, and the display advertises that bus too. The bridge starts on
-# it (a screen reader asks it to; here the variable stands in).
-mkdir "$runtime/desktop"
+# launcher, and the launcher advertises its bus on the display too. The
+# registry runs, as a screen reader's desktop has it.
+mkdir "$runtime/desktop" "$runtime/empty"
 desktop_bus=unix:path=$runtime/desktop/bus
 helpers+=("$(XDG_RUNTIME_DIR=$runtime/desktop dbus-daemon --session --address="$desktop_bus" --fork --print-pid)")
 desktop_accessibility_bus=$(dbus-send --bus="$desktop_bus" --print-reply --dest=org.a11y.Bus /org/a11y/bus \
                               org.a11y.Bus.GetAddress | awk -F'"' '/string/ { print $2 }')
 [ -n "$desktop_accessibility_bus" ] || fail "no accessibility bus launcher on the session bus (at-spi2-core)"
-QUANTIVO_EXPECT_ACCESSIBLE=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 property_case \
-  "a desktop's accessibility bus, named by its session bus and its display" "$desktop_bus" \
+xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$desktop_accessibility_bus"
+AT_SPI_BUS_ADDRESS=$desktop_accessibility_bus /usr/bin/python3 -c \
+  "import pyatspi; pyatspi.Registry.getDesktop(0).childCount" || fail "the registry does not start"
+export QUANTIVO_EXPECT_LISTED=1
+property_case "a desktop's accessibility bus, named by its session bus and its display" "$desktop_bus" \
   "$desktop_accessibility_bus" "$desktop_accessibility_bus"
+for refused in garbage unix:path=/nonexistent; do
+  property_case "a desktop's accessibility bus beside the property $refused" "$desktop_bus" \
+    "$refused" "$desktop_accessibility_bus"
+done
+# Run as another user: no session bus, an empty runtime directory, the
+# launcher's own property.
+xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$desktop_accessibility_bus"
+XDG_RUNTIME_DIR=$runtime/empty "$outlived" "$0" --run "$program" "$close_window" "$desktop_accessibility_bus" ||
+  fail "a desktop's accessibility bus named by the display alone (see above)"
+passed=$((passed + 1))
+xprop -root -remove AT_SPI_BUS
+AT_SPI_BUS_ADDRESS=$desktop_accessibility_bus property_case \
+  "a desktop's accessibility bus named by the user's AT_SPI_BUS_ADDRESS" "" "garbage" "$desktop_accessibility_bus"
 echo "$passed passed, 0 failed"

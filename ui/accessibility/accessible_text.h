@@ -17,4 +17,18 @@ enum class TextQuestion { At, Before, After };
 QString AnswerTextQuestion(TextQuestion question, const QString& text, bool segmentedLocally, int cursor, int offset,
                            QAccessible::TextBoundaryType boundary, int* start, int* end);
 
+// AT-SPI counts a text's offsets in characters, Qt in UTF-16 units, of
+// which a character beyond the Basic Multilingual Plane takes two. In a
+// text without such pairs (`hasPairs` is HasSurrogatePairs(text), which a
+// control can keep while its text is unchanged) both are the same. Past
+// the text's end, one unit is one character; negative offsets, which stand
+// for the end or the cursor, stay as they are.
+bool HasSurrogatePairs(QStringView text);
+int UnitsToCharacters(QStringView text, bool hasPairs, qsizetype units);
+qsizetype CharactersToUnits(QStringView text, bool hasPairs, int characters);
+
+// The text as AT-SPI carries it: a D-Bus string ends at a NUL, so each is
+// given as the symbol for null (U+2400), one character for one.
+QString Carried(QString text);
+
 }  // namespace toolkit

@@ -20,11 +20,14 @@ class EditBoxAccessible : public QAccessibleWidget,
 public:
     explicit EditBoxAccessible(EditBox* edit)
         : QAccessibleWidget(edit, QAccessible::EditableText),
-          textChange_(QObject::connect(edit, &EditBox::textChanged, edit, [this] { segmentedLocally_.reset(); })) {}
+          textChange_(QObject::connect(edit, &EditBox::textChanged, edit, [this] {
+              segmentedLocally_.reset();
+              hasPairs_.reset();
+          })) {}
     ~EditBoxAccessible() override { QObject::disconnect(textChange_); }
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
+        return kind == QAccessible::Value ? Carried(Edit()->text()) : QAccessibleWidget::text(kind);
     }
 
     void setText(QAccessible::Text kind, const QString& text) override {
@@ -49,12 +52,12 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // QAccessibleTextInterface
+    // QAccessibleTextInterface, its offsets in characters
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
         if (index == 0 && Edit()->hasSelectedText()) {
-            *start = Edit()->selectionStart();
-            *end = Edit()->selectionEnd();
+            *start = Characters(Edit()->selectionStart());
+            *end = Characters(Edit()->selectionEnd());
         }
     }
     int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
@@ -63,27 +66,30 @@ public:
         if (index == 0) Edit()->deselect();
     }
     void setSelection(int index, int start, int end) override {
-        if (index == 0) Edit()->setSelection(start, end - start);
+        if (index == 0) {
+            const qsizetype from = Units(std::max(start, 0));
+            Edit()->setSelection(from, Units(std::max(end, 0)) - from);
+        }
     }
-    int cursorPosition() const override { return Edit()->cursorPosition(); }
-    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    int cursorPosition() const override { return Characters(Edit()->cursorPosition()); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(Units(std::max(position, 0))); }
     QString text(int start, int end) const override {
-        const QString all = Edit()->text();
-        start = std::clamp(start, 0, static_cast<int>(all.size()));
-        return all.mid(start, std::max(0, end - start));
+        const qsizetype from = Units(std::max(start, 0));
+        const qsizetype to = Units(std::max(end, 0));
+        return Carried(Edit()->text().mid(from, std::max<qsizetype>(0, to - from)));
     }
-    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    int characterCount() const override { return Characters(Edit()->text().size()); }
     QRect characterRect(int offset) const override {
-        const QRect local = Edit()->CharacterRect(offset);
+        const QRect local = Edit()->CharacterRect(Units(std::max(offset, 0)));
         return local.isNull() ? QRect() : QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = Edit()->mapFromGlobal(point);
-        return Edit()->rect().contains(local) ? static_cast<int>(Edit()->PositionAt(local)) : -1;
+        return Edit()->rect().contains(local) ? Characters(Edit()->PositionAt(local)) : -1;
     }
     void scrollToSubstring(int start, int end) override {
-        Edit()->ScrollTo(end);
-        Edit()->ScrollTo(start);
+        Edit()->ScrollTo(Units(std::max(end, 0)));
+        Edit()->ScrollTo(Units(std::max(start, 0)));
     }
     // Asked as the caret moves: Qt's defaults lay out the whole text and,
     // in Qt 6.4, never return at the end of it.
@@ -109,23 +115,36 @@ public:
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {
         if (Edit()->isReadOnly()) return;
-        Edit()->setSelection(start, end - start);
+        const qsizetype from = Units(std::max(start, 0));
+        Edit()->setSelection(from, Units(std::max(end, 0)) - from);
         Edit()->insert(text);
     }
 
 private:
     EditBox* Edit() const { return static_cast<EditBox*>(widget()); }
+    bool HasPairs() const {
+        if (!hasPairs_) hasPairs_ = HasSurrogatePairs(Edit()->text());
+        return *hasPairs_;
+    }
+    int Characters(qsizetype units) const { return UnitsToCharacters(Edit()->text(), HasPairs(), units); }
+    qsizetype Units(int characters) const { return CharactersToUnits(Edit()->text(), HasPairs(), characters); }
     QString Answer(TextQuestion question, int offset, QAccessible::TextBoundaryType boundary, int* start,
                    int* end) const {
         const QString text = Edit()->text();
         if (!segmentedLocally_) segmentedLocally_ = IsSegmentedLocally(text);
-        return AnswerTextQuestion(question, text, *segmentedLocally_, Edit()->cursorPosition(), offset, boundary,
-                                  start, end);
+        const QString piece =
+            AnswerTextQuestion(question, text, *segmentedLocally_, static_cast<int>(Edit()->cursorPosition()),
+                               offset < 0 ? offset : static_cast<int>(Units(offset)), boundary, start, end);
+        *start = Characters(*start);
+        *end = Characters(*end);
+        return Carried(piece);
     }
 
     // Whether the text is segmented locally, known from the first question
     // after each change of the text: a pass over all of it.
     mutable std::optional<bool> segmentedLocally_;
+    // Whether it holds surrogate pairs, known likewise.
+    mutable std::optional<bool> hasPairs_;
     QMetaObject::Connection textChange_;
 };
 

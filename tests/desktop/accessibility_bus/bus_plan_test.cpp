@@ -16,10 +16,11 @@
 
 namespace {
 
-using quantivo::BusVariables;
+using quantivo::BridgeBus;
+using quantivo::BusSetUp;
+using quantivo::ChooseBridgeBus;
 using quantivo::DisplayAccessibilityBus;
 using quantivo::FindSessionBus;
-using quantivo::PlanBuses;
 using quantivo::SessionBus;
 
 // A private runtime directory whose "bus" is what a case asks for.
@@ -89,67 +90,79 @@ TEST(SessionBus, FoundWhereLibdbusWouldFindItAndNowhereElse) {
     EXPECT_EQ(FindSessionBus(nullptr, ""), SessionBus::None) << "an empty runtime directory";
 }
 
-TEST(SessionBus, WithoutABusNoneIsStartedAndTheDisplaysAccessibilityBusIsUsedOnlyChecked) {
+TEST(SessionBus, TheBridgeIsGivenTheSessionsBusElseTheDisplaysOnlyChecked) {
     using Found = DisplayAccessibilityBus::Found;
-    struct PlanCase {
+    struct ChoiceCase {
         const char* name;
-        SessionBus found;
+        bool sessionBus;
+        const char* sessions;               // the session's own accessibility bus, or empty
         DisplayAccessibilityBus onDisplay;  // the accessibility bus that the X display advertises
-        const char* sessionBusAddress;
-        const char* accessibilityBusAddress;
-        const char* bridgeConnection;
+        const char* address;
+        bool holdOffDisplay;
     };
     const char* const display = "unix:abstract=/tmp/dbus-a11y,guid=0123456789abcdef0123456789abcdef";
+    const char* const sessions = "unix:path=/run/user/1000/at-spi/bus_0,guid=00112233445566778899aabbccddeeff";
     const DisplayAccessibilityBus usable{Found::Usable, display};
     const DisplayAccessibilityBus refused{Found::Refused, {}};
-    const PlanCase cases[] = {
-        {"a session bus given", SessionBus::Given, {}, "", "", ""},
-        {"the user's bus socket", SessionBus::InRuntimeDirectory, {}, "", "", ""},
-        // Beside a session bus the bridge would read the property itself.
-        {"a session bus given, and one on the display", SessionBus::Given, usable, "", "", display},
-        {"the user's bus socket, and one on the display", SessionBus::InRuntimeDirectory, usable, "", "", display},
-        {"a session bus given, and one refused on the display", SessionBus::Given, refused, "", "", "disabled:"},
-        {"the user's bus socket, and one refused", SessionBus::InRuntimeDirectory, refused, "", "", "disabled:"},
-        {"no bus at all", SessionBus::None, {}, "disabled:", "", ""},
-        {"no session bus, one on the display", SessionBus::None, usable, "disabled:", display, display},
-        {"no session bus, one refused on the display", SessionBus::None, refused, "disabled:", "disabled:", "disabled:"},
+    const ChoiceCase cases[] = {
+        {"the session's bus alone", true, sessions, {}, sessions, false},
+        {"the session's bus before the display's", true, sessions, usable, sessions, false},
+        {"a refused property leaves the session's bus", true, sessions, refused, sessions, false},
+        {"the display's bus beside a session bus without one", true, "", usable, display, false},
+        {"the display's bus without a session bus", false, "", usable, display, false},
+        // The bridge would read the property itself beside a session bus.
+        {"a session bus without an accessibility bus", true, "", {}, "", true},
+        {"a session bus and a refused property", true, "", refused, "", true},
+        {"no bus at all", false, "", {}, "", false},
+        {"no session bus and a refused property", false, "", refused, "", false},
     };
-    for (const PlanCase& c : cases) {
-        const BusVariables variables = PlanBuses(c.found, c.onDisplay);
-        EXPECT_EQ(variables.sessionBusAddress, c.sessionBusAddress) << c.name;
-        EXPECT_EQ(variables.accessibilityBusAddress, c.accessibilityBusAddress) << c.name;
-        EXPECT_EQ(variables.bridgeConnection, c.bridgeConnection) << c.name;
+    for (const ChoiceCase& c : cases) {
+        const BridgeBus bus = ChooseBridgeBus(c.sessionBus, c.sessions, c.onDisplay);
+        EXPECT_EQ(bus.address, c.address) << c.name;
+        EXPECT_EQ(bus.holdOffDisplay, c.holdOffDisplay) << c.name;
     }
 }
 
-TEST(SessionBus, StartingSetsTheVariablesOnlyWithoutABus) {
-    unsetenv("DISPLAY");  // no display to ask for an accessibility bus
+TEST(SessionBus, StartingSetsTheVariablesOnlyWithoutABusAndLeavesTheUsersOwn) {
     unsetenv("AT_SPI_BUS_ADDRESS");
+    unsetenv("DBUS_FATAL_WARNINGS");
     const RuntimeDirectory empty(RuntimeDirectory::Bus::Missing);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", empty.Path(), 1);
-    quantivo::SetUpBuses(0, nullptr);
+    const char* const arguments[] = {"quantivo", "-display", ":7"};
+    BusSetUp setUp = quantivo::SetUpBuses(3, arguments);
     ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    EXPECT_FALSE(setUp.sessionBus);
+    EXPECT_EQ(setUp.display, ":7");
     EXPECT_EQ(std::getenv("AT_SPI_BUS_ADDRESS"), nullptr);
+    // libdbus's checks warn instead of aborting.
+    EXPECT_STREQ(std::getenv("DBUS_FATAL_WARNINGS"), "0");
 
     // A bus that exists is used as it is.
     const RuntimeDirectory withBus(RuntimeDirectory::Bus::Socket);
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", withBus.Path(), 1);
-    quantivo::SetUpBuses(0, nullptr);
+    setUp = quantivo::SetUpBuses(0, nullptr);
+    EXPECT_TRUE(setUp.sessionBus);
+    EXPECT_EQ(setUp.display, "");
     EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/elsewhere", 1);
-    quantivo::SetUpBuses(0, nullptr);
+    setUp = quantivo::SetUpBuses(0, nullptr);
+    EXPECT_TRUE(setUp.sessionBus);
     EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/elsewhere");
 
-    // The user's own accessibility bus, whatever it is, stays as it is.
+    // The user's own variables, whatever they hold, stay as they are.
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setenv("XDG_RUNTIME_DIR", empty.Path(), 1);
     setenv("AT_SPI_BUS_ADDRESS", "unixexec:path=/usr/bin/true", 1);
-    EXPECT_EQ(quantivo::SetUpBuses(0, nullptr), "");
+    setenv("DBUS_FATAL_WARNINGS", "1", 1);
+    setUp = quantivo::SetUpBuses(0, nullptr);
+    EXPECT_TRUE(setUp.userAccessibilityBus);
     EXPECT_STREQ(std::getenv("AT_SPI_BUS_ADDRESS"), "unixexec:path=/usr/bin/true");
+    EXPECT_STREQ(std::getenv("DBUS_FATAL_WARNINGS"), "1");
     unsetenv("AT_SPI_BUS_ADDRESS");
+    unsetenv("DBUS_FATAL_WARNINGS");
 }
 
 }  // namespace

@@ -15,8 +15,9 @@
 
 #include "testing/splitmix64.h"
 #include "ui/accessibility/accessible_interfaces.h"
-#include "ui/edit_box/edit_box.h"
+#include "ui/accessibility/accessible_text.h"
 #include "ui/accessibility/text_boundaries.h"
+#include "ui/edit_box/edit_box.h"
 
 using toolkit::TextAfter;
 using toolkit::TextAt;
@@ -337,6 +338,40 @@ private slots:
         QCOMPARE((QList<int>{start, end}), (QList<int>{-1, -1}));
         QCOMPARE(text->textAtOffset(9, QAccessible::CharBoundary, &start, &end), QString());
         QCOMPARE((QList<int>{start, end}), (QList<int>{-1, -1}));
+    }
+
+    // AT-SPI counts characters: a pair of UTF-16 units beyond the Basic
+    // Multilingual Plane is one, in the count, the offsets asked and the
+    // offsets answered alike; a NUL comes as the symbol for null.
+    void theEditBoxCountsCharactersNotUnits() {
+        toolkit::InstallAccessibleInterfaces();
+        toolkit::EditBox box(nullptr);
+        // 1, a face, a thumb and its skin tone, 2, a flag's two letters, a blank, 3.
+        box.setText(QStringLiteral("1\U0001F600\U0001F44D\U0001F3FD2\U0001F1EB\U0001F1F7 3"));
+        box.setCursorPosition(box.text().size());
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+        QCOMPARE(text->characterCount(), 9);
+        QCOMPARE(text->cursorPosition(), 9);
+        QCOMPARE(text->text(1, 2), QStringLiteral("\U0001F600"));
+        QCOMPARE(text->text(4, 9), QStringLiteral("2\U0001F1EB\U0001F1F7 3"));
+        int start = 0;
+        int end = 0;
+        // The thumb with its tone is one grapheme, of two characters.
+        QCOMPARE(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), QStringLiteral("\U0001F44D\U0001F3FD"));
+        QCOMPARE((QList<int>{start, end}), (QList<int>{2, 4}));
+        QCOMPARE(text->textBeforeOffset(-1, QAccessible::WordBoundary, &start, &end), QStringLiteral("3"));
+        QCOMPARE((QList<int>{start, end}), (QList<int>{8, 9}));
+        text->setSelection(0, 4, 7);
+        QCOMPARE(box.selectedText(), QStringLiteral("2\U0001F1EB\U0001F1F7"));
+        text->selection(0, &start, &end);
+        QCOMPARE((QList<int>{start, end}), (QList<int>{4, 7}));
+        // Past the end, as many characters as units.
+        QCOMPARE(toolkit::CharactersToUnits(box.text(), true, 11), box.text().size() + 2);
+        QCOMPARE(toolkit::UnitsToCharacters(box.text(), true, box.text().size() + 2), 11);
+
+        box.setText(QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2"));
+        QCOMPARE(text->characterCount(), 3);
+        QCOMPARE(text->text(0, 3), QStringLiteral("1\u24002"));
     }
 };
 
