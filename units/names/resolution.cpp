@@ -1,11 +1,13 @@
 #include "units/names/resolution.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <utility>
 
 #include "units/catalogue.h"
 #include "units/names/aliases.h"
+#include "units/names/name_index.h"
 #include "units/names/prefixed_units.h"
 
 namespace quantivo {
@@ -23,25 +25,24 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 bool Exactly(std::string_view a, std::string_view b) { return a == b; }
 
+bool LessIgnoringCase(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(LowerAscii(a[i]));
+        const auto y = static_cast<unsigned char>(LowerAscii(b[i]));
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+
+using CategorySet = std::vector<int>;
+
 // True when one entry of the '|'-separated `list` equals `name`.
 template <typename Equal>
 bool ListHolds(std::string_view list, std::string_view name, Equal equal) {
     bool found = false;
     ForEachAlias(list, [&](std::string_view alias) { found = found || equal(alias, name); });
     return found;
-}
-
-std::optional<int> FindCatalogueUnit(int category, std::string_view name) {
-    const auto at = static_cast<std::size_t>(category);
-    const Category& units = Categories()[at];
-    const std::span<const UnitAliases> aliases = AllCategoryAliases()[at].units;
-    for (std::size_t u = 0; u < units.fromTexts.size(); ++u) {
-        if (EqualIgnoringCase(units.fromTexts[u], name) || EqualIgnoringCase(units.toTexts[u], name) ||
-            ListHolds(aliases[u].names, name, EqualIgnoringCase) || ListHolds(aliases[u].symbols, name, Exactly)) {
-            return static_cast<int>(u);
-        }
-    }
-    return std::nullopt;
 }
 
 bool TakesPrefix(PrefixRule rule, int power) {
@@ -56,53 +57,82 @@ bool TakesPrefix(PrefixRule rule, int power) {
     return false;
 }
 
-// The power of the prefix that `text` is (a symbol exactly, a name in any
-// case); 0 for the empty text.
-std::optional<int> PrefixPower(std::string_view text, bool symbol) {
-    if (text.empty()) return 0;
-    for (const SiPrefix& prefix : SiPrefixes()) {
-        if (symbol ? ListHolds(prefix.symbols, text, Exactly) : ListHolds(prefix.names, text, EqualIgnoringCase)) {
-            return prefix.power;
+// The best reading of a text in each category, as the index's order ranks
+// them.
+struct Best {
+    std::array<std::optional<UnitReading>, kCategoryCount> readings;
+    std::array<int, kCategoryCount> orders{};
+
+    void Offer(const IndexedSpelling& s, int shift) {
+        const auto c = static_cast<std::size_t>(s.category);
+        if (readings[c] && orders[c] <= s.order) return;
+        readings[c] = UnitReading{s.category, s.unit, shift, s.prefixed};
+        orders[c] = s.order;
+    }
+};
+
+bool StartsWith(std::string_view text, std::string_view head, bool symbol) {
+    return text.size() >= head.size() && (symbol ? Exactly : EqualIgnoringCase)(text.substr(0, head.size()), head);
+}
+
+// The spellings of a sorted table whose text is `key`.
+std::span<const IndexedSpelling> SpellingsOf(std::span<const IndexedSpelling> table, std::string_view key, bool symbol) {
+    const auto less = [&](std::string_view a, std::string_view b) { return symbol ? a < b : LessIgnoringCase(a, b); };
+    const auto first = std::lower_bound(table.begin(), table.end(), key,
+                                        [&](const IndexedSpelling& s, std::string_view k) { return less(s.text, k); });
+    auto last = first;
+    while (last != table.end() && !less(key, last->text)) ++last;
+    return {first, last};
+}
+
+// The heads of the prefixed forms (the text before a '*'): "square ",
+// "cubic ".
+constexpr std::string_view kHeads[] = {"", "square ", "cubic "};
+
+// Every reading of `text` in one of the index's tables: the whole text as
+// a catalogue spelling or the base of a prefixed form, and each SI prefix
+// it begins with (after a head) on the base that follows.
+void Collect(std::string_view text, bool symbol, Best& best) {
+    const std::span<const IndexedSpelling> table = symbol ? IndexedSymbols() : IndexedNames();
+    for (const std::string_view head : kHeads) {
+        if (!StartsWith(text, head, symbol)) continue;
+        const std::string_view rest = text.substr(head.size());
+        const auto tryBase = [&](std::string_view base, int power) {
+            for (const IndexedSpelling& s : SpellingsOf(table, base, symbol)) {
+                if (!EqualIgnoringCase(s.head, head) || (s.head.empty() != head.empty())) continue;
+                if (!s.prefixed) {
+                    if (power == 0 && head.empty()) best.Offer(s, 0);
+                } else if (TakesPrefix(s.prefixes, power)) {
+                    best.Offer(s, s.shift + power * s.power);
+                }
+            }
+        };
+        tryBase(rest, 0);
+        for (const SiPrefix& prefix : SiPrefixes()) {
+            ForEachAlias(symbol ? prefix.symbols : prefix.names, [&](std::string_view spelling) {
+                if (rest.size() > spelling.size() && StartsWith(rest, spelling, symbol)) {
+                    tryBase(rest.substr(spelling.size()), prefix.power);
+                }
+            });
         }
     }
-    return std::nullopt;
 }
 
-// The prefix's power when `text` is `spelling` with a prefix where its '*'
-// stands (in front without one).
-std::optional<int> MatchPrefixed(std::string_view spelling, std::string_view text, bool symbol) {
-    const std::size_t star = spelling.find('*');
-    const std::string_view head = star == std::string_view::npos ? std::string_view() : spelling.substr(0, star);
-    const std::string_view tail = star == std::string_view::npos ? spelling : spelling.substr(star + 1);
-    if (text.size() < head.size() + tail.size()) return std::nullopt;
-    const auto equal = symbol ? Exactly : EqualIgnoringCase;
-    if (!equal(text.substr(0, head.size()), head) || !equal(text.substr(text.size() - tail.size()), tail)) {
-        return std::nullopt;
+Best ReadingsOf(std::string_view text) {
+    Best best;
+    Collect(text, true, best);
+    Collect(text, false, best);
+    // A text that names nothing as its bytes stand is read again normalised,
+    // category by category (Ω as the OHM SIGN, ² as 2, fullwidth letters).
+    const std::optional<std::string> symbolForm = NormalSymbolForm(text);
+    if (!symbolForm) return best;
+    Best normal;
+    Collect(*symbolForm, true, normal);
+    if (const std::optional<std::string> nameForm = NormalNameForm(text)) Collect(*nameForm, false, normal);
+    for (std::size_t c = 0; c < kCategoryCount; ++c) {
+        if (!best.readings[c]) best.readings[c] = normal.readings[c];
     }
-    return PrefixPower(text.substr(head.size(), text.size() - head.size() - tail.size()), symbol);
-}
-
-std::optional<UnitReading> FindPrefixedUnit(int category, std::string_view text) {
-    for (const PrefixedUnit& base : PrefixedUnits()) {
-        if (base.category != category) continue;
-        std::optional<int> power;
-        const auto match = [&](bool symbol) {
-            ForEachAlias(symbol ? base.symbols : base.names, [&](std::string_view spelling) {
-                if (power) return;
-                const std::optional<int> found = MatchPrefixed(spelling, text, symbol);
-                if (found && TakesPrefix(base.prefixes, *found)) power = found;
-            });
-        };
-        match(true);
-        if (!power) match(false);
-        if (power) return UnitReading{base.category, base.unit, base.shift + *power * base.power, true};
-    }
-    return std::nullopt;
-}
-
-std::optional<UnitReading> ReadingIn(int category, std::string_view text) {
-    if (const std::optional<int> unit = FindCatalogueUnit(category, text)) return UnitReading{category, *unit, 0, false};
-    return FindPrefixedUnit(category, text);
+    return best;
 }
 
 std::string Replaced(std::string_view spelling, std::string_view prefix) {
@@ -111,7 +141,7 @@ std::string Replaced(std::string_view spelling, std::string_view prefix) {
     return std::string(spelling.substr(0, star)) + std::string(prefix) + std::string(spelling.substr(star + 1));
 }
 
-// Calls `visit(spelling, reading, symbol)` for each prefix the rule allows
+// Calls `visit(spelling, reading, symbol, prefix)` for each prefix the rule allows
 // on each spelling of each prefixed unit, the unprefixed one included.
 template <typename Visit>
 void ForEachPrefixedSpelling(Visit&& visit) {
@@ -119,7 +149,7 @@ void ForEachPrefixedSpelling(Visit&& visit) {
         const auto withPrefix = [&](std::string_view prefix, int power, bool symbol) {
             const UnitReading reading{base.category, base.unit, base.shift + power * base.power, true};
             ForEachAlias(symbol ? base.symbols : base.names,
-                         [&](std::string_view spelling) { visit(Replaced(spelling, prefix), reading, symbol); });
+                         [&](std::string_view spelling) { visit(Replaced(spelling, prefix), reading, symbol, prefix); });
         };
         withPrefix("", 0, true);
         withPrefix("", 0, false);
@@ -135,9 +165,9 @@ void ForEachPrefixedSpelling(Visit&& visit) {
 
 struct Spelling {
     std::string text;
-    int category;
-    int unit;
-    bool symbol;  // its case counts
+    UnitReading reading;
+    bool symbol;         // its case counts
+    std::string prefix;  // the SI prefix in front of a prefixed form's base, if any
 };
 
 // Every spelling the resolver knows, catalogue texts first, then alias
@@ -149,27 +179,48 @@ const std::vector<Spelling>& AllSpellings() {
             const auto at = static_cast<std::size_t>(c);
             const Category& category = Categories()[at];
             for (int u = 0; u < category.UnitCount(); ++u) {
-                all.push_back({std::string(category.fromTexts[static_cast<std::size_t>(u)]), c, u, false});
+                all.push_back({std::string(category.fromTexts[static_cast<std::size_t>(u)]), {c, u, 0, false}, false, {}});
             }
             for (int u = 0; u < category.UnitCount(); ++u) {
                 const UnitAliases& aliases = AllCategoryAliases()[at].units[static_cast<std::size_t>(u)];
-                ForEachAlias(aliases.names, [&](std::string_view name) { all.push_back({std::string(name), c, u, false}); });
+                const UnitReading reading{c, u, 0, false};
+                ForEachAlias(aliases.names, [&](std::string_view name) { all.push_back({std::string(name), reading, false, {}}); });
                 ForEachAlias(aliases.symbols,
-                             [&](std::string_view symbol) { all.push_back({std::string(symbol), c, u, true}); });
+                             [&](std::string_view symbol) { all.push_back({std::string(symbol), reading, true, {}}); });
             }
         }
-        ForEachPrefixedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol) {
-            all.push_back({std::move(spelling), reading.category, reading.unit, symbol});
+        ForEachPrefixedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol, std::string_view prefix) {
+            all.push_back({std::move(spelling), reading, symbol, std::string(prefix)});
         });
         return all;
     }();
     return spellings;
 }
 
-// The optimal string alignment distance, ignoring ASCII case: insertions,
+// The code points of a text (a stray byte of invalid UTF-8 counts as one),
+// ASCII letters in lower case.
+std::u32string FoldedCodePoints(std::string_view text) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (length == 1 || i + length > text.size()) {
+            points.push_back(static_cast<char32_t>(static_cast<unsigned char>(LowerAscii(text[i]))));
+            ++i;
+            continue;
+        }
+        char32_t point = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// The optimal string alignment distance between code points: insertions,
 // deletions, substitutions and swaps of two neighbours, each 1. `rows`
 // holds the three rows of the table, kept from call to call.
-std::size_t EditDistance(std::string_view a, std::string_view b, std::vector<std::size_t>& rows) {
+std::size_t EditDistance(std::u32string_view a, std::u32string_view b, std::vector<std::size_t>& rows) {
     const std::size_t width = b.size() + 1;
     rows.assign(3 * width, 0);
     std::size_t* before = rows.data();
@@ -179,10 +230,9 @@ std::size_t EditDistance(std::string_view a, std::string_view b, std::vector<std
     for (std::size_t i = 1; i <= a.size(); ++i) {
         current[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const bool same = LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]);
+            const bool same = a[i - 1] == b[j - 1];
             current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
-            if (i > 1 && j > 1 && LowerAscii(a[i - 1]) == LowerAscii(b[j - 2]) &&
-                LowerAscii(a[i - 2]) == LowerAscii(b[j - 1])) {
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
                 current[j] = std::min(current[j], before[j - 2] + 1);
             }
         }
@@ -192,94 +242,176 @@ std::size_t EditDistance(std::string_view a, std::string_view b, std::vector<std
     return previous[b.size()];
 }
 
-// How far a misspelling may be from what was meant: none for one or two
-// characters (every short symbol would be near), one up to five, two above.
-std::size_t SuggestionReach(std::string_view text) {
-    if (text.size() <= 2) return 0;
-    return text.size() <= 5 ? 1 : 2;
+// How far a misspelling may be from what was meant, in code points: none
+// for one or two (every short symbol would be near), one up to five, two
+// above.
+std::size_t SuggestionReach(std::size_t length) {
+    if (length <= 2) return 0;
+    return length <= 5 ? 1 : 2;
+}
+
+// True when `text` is an SI prefix: a symbol exactly, a name in any case.
+bool IsPrefix(std::string_view text, bool symbol) {
+    for (const SiPrefix& prefix : SiPrefixes()) {
+        if (ListHolds(prefix.symbols, text, Exactly) || (!symbol && ListHolds(prefix.names, text, EqualIgnoringCase))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when `text` and `spelling` differ only in what stands where a prefix
+// would: once their common start and end are set aside, what is left of each
+// is nothing or an SI prefix (N/mm2 and N/m2, mcg and mg, decimetre and
+// decametre). Offering one for the other would point a power of ten off.
+bool DifferOnlyByPrefix(std::string_view text, std::string_view spelling) {
+    std::size_t start = 0;
+    while (start < text.size() && start < spelling.size() && LowerAscii(text[start]) == LowerAscii(spelling[start])) ++start;
+    std::size_t end = 0;
+    while (end < text.size() - start && end < spelling.size() - start &&
+           LowerAscii(text[text.size() - 1 - end]) == LowerAscii(spelling[spelling.size() - 1 - end])) {
+        ++end;
+    }
+    const std::string_view a = text.substr(start, text.size() - start - end);
+    const std::string_view b = spelling.substr(start, spelling.size() - start - end);
+    const auto prefixOrNothing = [](std::string_view part) {
+        return part.empty() || IsPrefix(part, true) || IsPrefix(part, false);
+    };
+    return prefixOrNothing(a) && prefixOrNothing(b);
 }
 
 constexpr std::size_t kMostSuggestions = 3;
 
-std::vector<std::string> Suggestions(std::string_view text, int category) {
-    const auto inScope = [&](const Spelling& s) { return category == kAnyCategory || s.category == category; };
-    std::vector<std::string> found;
-    const auto add = [&](const std::string& spelling) {
-        if (found.size() < kMostSuggestions && std::find(found.begin(), found.end(), spelling) == found.end()) {
-            found.push_back(spelling);
-        }
-    };
-    // A symbol in another case: only the case was wrong.
-    for (const Spelling& s : AllSpellings()) {
-        if (inScope(s) && s.symbol && EqualIgnoringCase(s.text, text)) add(s.text);
-    }
-    if (!found.empty()) return found;
+// What the suggestions point to: each must point to one magnitude.
+struct Pointed {
+    int category;
+    int unit;
+    int shift;
+    bool operator==(const Pointed&) const = default;
+};
+Pointed PointedBy(const Spelling& s) { return {s.reading.category, s.reading.unit, s.reading.shift}; }
 
-    const std::size_t reach = SuggestionReach(text);
+std::vector<std::string> Suggestions(std::string_view text, const CategorySet& categories) {
+    const auto inScope = [&](const Spelling& s) {
+        return std::find(categories.begin(), categories.end(), s.reading.category) != categories.end();
+    };
+    std::vector<std::string> found;
+    std::vector<Pointed> pointed;
+    const auto add = [&](const Spelling& s) {
+        if (std::find(found.begin(), found.end(), s.text) != found.end()) return;
+        pointed.push_back(PointedBy(s));
+        if (found.size() < kMostSuggestions) found.push_back(s.text);
+    };
+    const auto oneMagnitude = [&] {
+        for (const Pointed& p : pointed) {
+            for (const Pointed& q : pointed) {
+                if (p.category == q.category && p.unit == q.unit && p.shift != q.shift) return false;
+            }
+        }
+        return true;
+    };
+
+    // A symbol in another case: only the case was wrong, unless the case
+    // made one prefix another (mt: Mt, MM: mm) or the texts in other cases
+    // stand for units of several sizes.
+    bool prefixRecased = false;
+    for (const Spelling& s : AllSpellings()) {
+        if (!inScope(s) || !s.symbol || !EqualIgnoringCase(s.text, text)) continue;
+        const std::string_view typed = text.substr(0, s.prefix.size());
+        if (!s.prefix.empty() && typed != s.prefix && IsPrefix(typed, true)) prefixRecased = true;
+        add(s);
+    }
+    if (!found.empty()) {
+        if (prefixRecased || !oneMagnitude()) found.clear();
+        return found;
+    }
+
+    // Names a small edit away; never a symbol, where one letter makes another
+    // unit (kip and kp, mi2 and m2), nor a name that differs by a prefix.
+    const std::u32string typed = FoldedCodePoints(text);
+    const std::size_t reach = SuggestionReach(typed.size());
     if (reach == 0) return found;
     std::size_t best = reach;
     std::vector<const Spelling*> nearest;
-    std::vector<std::pair<int, int>> units;  // one spelling per unit, the first found
     std::vector<std::size_t> rows;
     for (const Spelling& s : AllSpellings()) {
-        if (!inScope(s) || s.text.size() + reach < text.size() || s.text.size() > text.size() + reach) continue;
-        const std::size_t distance = EditDistance(text, s.text, rows);
-        if (distance > best) continue;
+        if (!inScope(s) || s.symbol) continue;
+        const std::u32string points = FoldedCodePoints(s.text);
+        if (points.size() < 4 || points.size() + reach < typed.size() || points.size() > typed.size() + reach) continue;
+        const std::size_t distance = EditDistance(typed, points, rows);
+        if (distance > best || DifferOnlyByPrefix(text, s.text)) continue;
         if (distance < best || nearest.empty()) {
             best = distance;
             nearest.clear();
-            units.clear();
         }
-        if (std::find(units.begin(), units.end(), std::pair(s.category, s.unit)) != units.end()) continue;
-        units.emplace_back(s.category, s.unit);
         nearest.push_back(&s);
     }
-    for (const Spelling* s : nearest) add(s->text);
+    for (const Spelling* s : nearest) {
+        // One spelling for each size of each unit, the first found.
+        if (std::find(pointed.begin(), pointed.end(), PointedBy(*s)) == pointed.end()) add(*s);
+    }
+    if (!oneMagnitude()) found.clear();
     return found;
+}
+
+CategorySet AllCategories() {
+    CategorySet all;
+    for (int c = 0; c < kCategoryCount; ++c) all.push_back(c);
+    return all;
 }
 
 }  // namespace
 
 UnitResolution ResolveUnit(std::string_view text, int category, Suggest suggest) {
     UnitResolution resolution;
+    if (category != kAnyCategory && !IsIndexIn(category, kCategoryCount)) return resolution;
+    const Best best = ReadingsOf(text);
     if (category != kAnyCategory) {
-        if (!IsIndexIn(category, kCategoryCount)) return resolution;
-        if (const std::optional<UnitReading> reading = ReadingIn(category, text)) {
+        if (const std::optional<UnitReading>& reading = best.readings[static_cast<std::size_t>(category)]) {
             resolution.readings.push_back(*reading);
             return resolution;
         }
     }
     std::vector<UnitReading>& all = category == kAnyCategory ? resolution.readings : resolution.elsewhere;
-    for (int c = 0; c < kCategoryCount; ++c) {
-        if (c == category) continue;
-        if (const std::optional<UnitReading> reading = ReadingIn(c, text)) all.push_back(*reading);
+    for (const std::optional<UnitReading>& reading : best.readings) {
+        if (reading) all.push_back(*reading);
     }
     if (suggest == Suggest::Yes && resolution.readings.empty() && resolution.elsewhere.empty()) {
-        resolution.suggestions = Suggestions(text, category);
+        resolution.suggestions = Suggestions(text, category == kAnyCategory ? AllCategories() : CategorySet{category});
+    }
+    return resolution;
+}
+
+UnitResolution ResolveUnitAmong(std::string_view text, std::span<const int> categories) {
+    UnitResolution resolution = ResolveUnit(text);
+    if (resolution.readings.empty()) {
+        resolution.suggestions = Suggestions(text, categories.empty() ? AllCategories() : CategorySet(categories.begin(), categories.end()));
     }
     return resolution;
 }
 
 std::optional<int> FindCategoryName(std::string_view name) {
-    const auto categories = Categories();
-    const auto aliases = AllCategoryAliases();
-    for (int i = 0; i < kCategoryCount; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (EqualIgnoringCase(categories[at].name, name) || ListHolds(aliases[at].names, name, EqualIgnoringCase)) {
-            return i;
+    const std::span<const IndexedCategoryName> names = IndexedCategoryNames();
+    const auto at = std::lower_bound(names.begin(), names.end(), name, [](const IndexedCategoryName& n, std::string_view k) {
+        return LessIgnoringCase(n.text, k);
+    });
+    if (at != names.end() && EqualIgnoringCase(at->text, name)) return at->category;
+    if (const std::optional<std::string> folded = NormalNameForm(name)) {
+        for (const IndexedCategoryName& n : names) {
+            if (EqualIgnoringCase(n.text, *folded)) return n.category;
         }
     }
     return std::nullopt;
 }
 
 std::vector<std::string> SuggestCategoryNames(std::string_view text) {
-    const std::size_t reach = SuggestionReach(text);
+    const std::size_t reach = SuggestionReach(FoldedCodePoints(text).size());
     std::vector<std::string> nearest;
     if (reach == 0) return nearest;
     std::size_t best = reach;
     std::vector<std::size_t> rows;
     const auto consider = [&](std::string_view name) {
-        const std::size_t distance = EditDistance(text, name, rows);
+        const std::size_t distance = EditDistance(FoldedCodePoints(text), FoldedCodePoints(name), rows);
         if (distance > best) return;
         if (distance < best) nearest.clear();
         best = distance;
@@ -295,7 +427,7 @@ std::vector<std::string> SuggestCategoryNames(std::string_view text) {
 
 std::vector<PrefixedSpelling> AllPrefixedSpellings() {
     std::vector<PrefixedSpelling> all;
-    ForEachPrefixedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol) {
+    ForEachPrefixedSpelling([&](std::string spelling, const UnitReading& reading, bool symbol, std::string_view) {
         all.push_back({std::move(spelling), reading, symbol});
     });
     return all;

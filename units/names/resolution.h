@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,13 @@ struct UnitResolution {
     // text has in the other categories.
     std::vector<UnitReading> elsewhere;
     // With no reading anywhere, when asked for: the spellings the text may
-    // have meant, best first. A symbol in the wrong case gives the symbols
-    // it is in the right one ('Km': 'km'); otherwise names and symbols a
-    // small edit distance away ('celcius': 'Celsius').
+    // have meant, best first, each pointing to one size of one unit. A
+    // symbol in the wrong case gives the symbols it is in the right one
+    // ('Km': 'km'), unless the case turns one SI prefix into another ('mt'
+    // is no 'Mt') or the other cases name units of several sizes ('MM':
+    // 'mm' or 'Mm'); otherwise names a small edit distance away ('celcius':
+    // 'Celsius'), never a symbol (one letter makes another unit: 'kip' and
+    // 'kp') nor a name that differs only where a prefix stands.
     std::vector<std::string> suggestions;
 };
 
@@ -50,6 +55,11 @@ enum class Suggest { No, Yes };
 // (ha, t, mmHg). Temperatures take no prefix. `category` is an index of
 // the catalogue or kAnyCategory.
 UnitResolution ResolveUnit(std::string_view text, int category = kAnyCategory, Suggest suggest = Suggest::No);
+
+// As ResolveUnit over every category, but for a text that names nothing,
+// suggestions only among the units of `categories` (those that the other
+// names of the command line leave), or of all where it is empty.
+UnitResolution ResolveUnitAmong(std::string_view text, std::span<const int> categories);
 
 // The category that `name` names: its catalogue text or one of its alias
 // names, ignoring ASCII case.
