@@ -197,4 +197,17 @@ bool SameName(std::string_view a, std::string_view b) {
     return FoldedAscii(NormalNameForm(a).value_or(std::string(a))) == FoldedAscii(NormalNameForm(b).value_or(std::string(b)));
 }
 
+std::vector<std::string_view> DistinctSpellings(std::string_view list, bool symbols, std::vector<std::string_view>& seen) {
+    std::vector<std::string_view> kept;
+    EachEntry(list, [&](std::string_view spelling, int) {
+        const bool twin = std::any_of(seen.begin(), seen.end(), [&](std::string_view other) {
+            return symbols ? SameSymbol(spelling, other) : SameName(spelling, other);
+        });
+        if (twin || spelling.empty()) return;
+        seen.push_back(spelling);
+        kept.push_back(spelling);
+    });
+    return kept;
+}
+
 }  // namespace quantivo

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "units/catalogue.h"
 
@@ -56,5 +57,10 @@ std::optional<std::string> NormalNameForm(std::string_view text);
 // The same spelling after normalisation, as symbols (case kept) or names.
 bool SameSymbol(std::string_view a, std::string_view b);
 bool SameName(std::string_view a, std::string_view b);
+
+// The spellings of a '|'-separated list that are no twin of an earlier one
+// or of one in `seen` after normalisation (µm and μm, m2 and m², Ångström
+// and ångström), in order; each kept one is added to `seen`.
+std::vector<std::string_view> DistinctSpellings(std::string_view list, bool symbols, std::vector<std::string_view>& seen);
 
 }  // namespace quantivo
