@@ -116,9 +116,12 @@ public:
     void AddList(std::string_view list, const std::string& description) {
         ForEachAlias(list, [&](std::string_view alias) { Add(alias, description); });
     }
-    // A prefixed spelling, unless a name of the catalogue is spelled so.
-    void AddPrefixed(std::string spelling, std::string description) {
+    // A prefixed spelling, unless the converter reads it as a name of the
+    // catalogue (offered already, in the catalogue's case).
+    void AddPrefixed(int category, std::string spelling, std::string description) {
         if (spelling.empty() || !StartsIgnoringCase(spelling, prefix_) || index_.contains(spelling)) return;
+        const std::vector<UnitReading> readings = ResolveUnit(spelling, category).readings;
+        if (readings.empty() || !readings.front().prefixed) return;
         owned_.push_back(std::move(spelling));
         Add(owned_.back(), std::move(description));
     }
@@ -162,7 +165,7 @@ public:
                 if (base.category != category || !TakesPrefixPower(base.prefixes, prefix.power)) continue;
                 const std::string description = DescribeReading(base, prefix.power);
                 ForEachAlias(prefix.symbol ? base.symbols : base.names, [&](std::string_view spelling) {
-                    AddPrefixed(WithPrefix(spelling, prefix.text), description);
+                    AddPrefixed(category, WithPrefix(spelling, prefix.text), description);
                 });
             }
         }

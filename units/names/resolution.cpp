@@ -302,10 +302,13 @@ std::vector<std::string> Suggestions(std::string_view text, const CategorySet& c
         pointed.push_back(PointedBy(s));
         if (found.size() < kMostSuggestions) found.push_back(s.text);
     };
+    // Spellings that stand for several units of one category, or several
+    // sizes of one, leave the choice open: neither is offered (°K: °C or °F;
+    // decemetre: decimetre or decametre).
     const auto oneMagnitude = [&] {
         for (const Pointed& p : pointed) {
             for (const Pointed& q : pointed) {
-                if (p.category == q.category && p.unit == q.unit && p.shift != q.shift) return false;
+                if (p.category == q.category && (p.unit != q.unit || p.shift != q.shift)) return false;
             }
         }
         return true;

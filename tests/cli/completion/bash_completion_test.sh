@@ -180,7 +180,8 @@ run_cases() {
     expect_tab '--batch ' '--batch '
     expect_tab '-V ' '-V '
     # TO shares a category with FROM.
-    expect 'degC deg' -- degc 'deg\ c' 'degree\ celsius' 'degrees\ celsius' degf 'deg\ f' 'degree\ fahrenheit' 'degrees\ fahrenheit'
+    expect 'degC deg' -- degc 'deg\ c' 'degree\ celsius' 'degrees\ celsius' degf 'deg\ f' 'degree\ fahrenheit' 'degrees\ fahrenheit' \
+        degk 'deg\ k' 'degree\ kelvin' 'degrees\ kelvin'
 }
 
 # Each set of options in a shell of its own: an expansion that fails under

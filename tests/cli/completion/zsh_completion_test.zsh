@@ -52,7 +52,7 @@ cases=(
   '-'
   # TO shares a category with FROM; after TO comes the number.
   'degC deg'
-  $'degc\ndeg\\ c\ndegree\\ celsius\ndegrees\\ celsius\ndegf\ndeg\\ f\ndegree\\ fahrenheit\ndegrees\\ fahrenheit'
+  $'degc\ndeg\\ c\ndegree\\ celsius\ndegrees\\ celsius\ndegf\ndeg\\ f\ndegree\\ fahrenheit\ndegrees\\ fahrenheit\ndegk\ndeg\\ k\ndegree\\ kelvin\ndegrees\\ kelvin'
   '-'
   '-'
   'Temperature C F '
