@@ -64,6 +64,33 @@ void Pad(std::string& line, std::string_view text, std::size_t width) {
     line.append(width > Width(text) ? width - Width(text) : 0, ' ');
 }
 
+// `items` after `line`, whose last line already takes `used` columns,
+// separated by commas and blanks and wrapped at `width`: each further line
+// begins with `indent` blanks. An item wider than a whole line has one to
+// itself.
+void AppendWrapped(std::string& line, const std::vector<std::string>& items, std::size_t used, std::size_t indent,
+                   std::size_t width) {
+    bool first = used <= indent;  // on its line, after the indent alone
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string item = items[i] + (i + 1 < items.size() ? "," : "");
+        if (!first && used + 1 + Width(item) > width) {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            line += '\n';
+            line.append(indent, ' ');
+            used = indent;
+            first = true;
+        } else if (!first) {
+            line += ' ';
+            ++used;
+        }
+        line += item;
+        used += Width(item);
+        first = false;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    line += '\n';
+}
+
 // Rows of cells, the last cell a list wrapped into what the line leaves.
 struct Row {
     std::vector<std::string> cells;
@@ -79,28 +106,25 @@ std::string Table(const std::vector<std::string>& heads, const std::vector<Row>&
     constexpr std::size_t kGap = 2;
     std::size_t indent = 0;
     for (std::size_t c = 0; c + 1 < heads.size(); ++c) indent += widths[c] + kGap;
-    const std::size_t room = width > indent + 20 ? width - indent : 20;
+    // Too narrow for the spellings beside the other columns: they go under
+    // them instead, a little indented.
+    std::size_t widest = 24;  // the narrowest column the spellings get
+    for (const Row& row : rows) {
+        for (const std::string& spelling : row.spellings) widest = std::max(widest, Width(spelling) + 1);
+    }
+    const bool beside = indent + widest <= width;
     std::string text;
     const auto line = [&](const std::vector<std::string>& cells, const std::vector<std::string>& spellings) {
         std::string out;
         for (std::size_t c = 0; c < cells.size(); ++c) Pad(out, cells[c], widths[c] + kGap);
-        std::size_t used = 0;
-        for (std::size_t s = 0; s < spellings.size(); ++s) {
-            const std::string item = spellings[s] + (s + 1 < spellings.size() ? "," : "");
-            if (used > 0 && used + 1 + Width(item) > room) {
-                while (!out.empty() && out.back() == ' ') out.pop_back();
-                out += '\n';
-                out.append(indent, ' ');
-                used = 0;
-            } else if (used > 0) {
-                out += ' ';
-                ++used;
-            }
-            out += item;
-            used += Width(item);
+        if (beside || spellings.empty()) {
+            AppendWrapped(out, spellings, indent, indent, width);
+        } else {
+            while (!out.empty() && out.back() == ' ') out.pop_back();
+            out += "\n    ";
+            AppendWrapped(out, spellings, 4, 4, width);
         }
-        while (!out.empty() && out.back() == ' ') out.pop_back();
-        text += out + '\n';
+        text += out;
     };
     line(std::vector<std::string>(heads.begin(), heads.end() - 1), {heads.back()});
     for (const Row& row : rows) line(row.cells, row.spellings);
@@ -112,9 +136,14 @@ std::string UnitTable(int category, std::size_t width) {
     const Category& units = Categories()[at];
     std::string text = std::string(units.name) + " (category " + std::to_string(category) + ")";
     std::vector<std::string_view> seen = {units.name};
-    const std::vector<std::string_view> others = Distinct(AllCategoryAliases()[at].names, false, seen);
-    for (std::size_t i = 0; i < others.size(); ++i) (text += i == 0 ? ", also " : ", ") += others[i];
-    text += "\n\n";
+    std::vector<std::string> others;
+    for (const std::string_view name : Distinct(AllCategoryAliases()[at].names, false, seen)) others.emplace_back(name);
+    text += '\n';
+    if (!others.empty()) {
+        text += "Also: ";
+        AppendWrapped(text, others, 6, 6, width);
+    }
+    text += '\n';
     std::vector<Row> rows;
     for (std::size_t u = 0; u < units.fromTexts.size(); ++u) {
         const UnitSpellings spellings = SpellingsOf(category, u);
