@@ -30,10 +30,10 @@ bool ReadNamedField(std::size_t field, std::string_view text, std::array<int, 3>
         return true;
     }
     if (!IsIndexIn(indices[0], kCategoryCount)) return false;
-    const UnitResolution resolution = ResolveUnit(text, indices[0]);
-    if (resolution.readings.empty()) return false;
-    indices[field] = resolution.readings.front().unit;
-    shifts[field] = resolution.readings.front().shift;
+    const std::optional<UnitReading> reading = ReadUnitIn(text, indices[0]);
+    if (!reading) return false;
+    indices[field] = reading->unit;
+    shifts[field] = reading->shift;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,40 +11,34 @@
 
 namespace quantivo {
 
-// One spelling of a unit that a command line may give, as its record in the
-// catalogue writes it: a From or To text, an alias, or the base of a
-// prefixed form that SI prefixes go in front of (after `head`: "square "
-// for "square *metre").
-struct IndexedSpelling {
-    std::string_view head;  // a prefixed form's text before its '*'; else empty
-    std::string_view text;  // the rest, the key the index is sorted by
-    std::int8_t category = 0;
-    std::int8_t unit = 0;
-    bool symbol = false;    // matched exactly; otherwise ignoring ASCII case
-    bool prefixed = false;  // the base of a prefixed form
-    // Which of a category's spellings wins where a text reads as several:
-    // the catalogue's own (by unit index) before every prefixed form, these
-    // in the order of their ranks, symbols before names.
-    std::int16_t order = 0;
-    std::int8_t shift = 0;  // a prefixed form's, see PrefixedForm
-    std::int8_t power = 1;
-    PrefixRule prefixes = PrefixRule::None;
-};
+// The index of every name of every unit: the catalogue's names, symbols
+// and aliases and every prefixed spelling, made once by the compiler from
+// the catalogue's records into one hash table (by their bytes in ASCII
+// lower case; symbols then compared exactly, names ignoring case), so that
+// a typed text is found by one probe. Its entries say where in the records
+// their text is, and hold no pointer that the loader would have to relocate
+// at each start. Where one text spells two forms of one category, the index
+// keeps the one that wins.
 
-// The index of every name of every unit, made once by the compiler from
-// the catalogue's records: the symbols sorted by their bytes, the names by
-// their bytes in ASCII lower case, so that a typed text is found by binary
-// search and its prefixed readings by a few more, one for each SI prefix
-// that it begins with.
-std::span<const IndexedSpelling> IndexedSymbols();
-std::span<const IndexedSpelling> IndexedNames();
-
-// A category's name or one of its alias names, with the category.
-struct IndexedCategoryName {
-    std::string_view text;
-    std::int8_t category = 0;
+// What the entries spelled `text` stand for: its symbols exactly, its
+// names ignoring ASCII case, or those of `nameForm` where it is given (the
+// text normalised and case folded, see NormalNameForm). At most one symbol
+// and one name of each category.
+struct IndexHit {
+    std::int8_t category;
+    std::int8_t unit;
+    std::int8_t shift;
+    bool prefixed;
+    std::int16_t order;
 };
-std::span<const IndexedCategoryName> IndexedCategoryNames();  // sorted ignoring ASCII case
+struct IndexHits {
+    std::array<IndexHit, 2 * kCategoryCount> entries;  // the first `count`
+    int count = 0;
+};
+IndexHits FindIndexed(std::string_view text, std::optional<std::string_view> nameForm = std::nullopt);
+
+// The category a name names, ignoring ASCII case, by one probe.
+std::optional<int> FindIndexedCategory(std::string_view text);
 
 // A typed text in the form the index compares it in when its own bytes name
 // nothing: Unicode NFKC (the OHM SIGN as omega, A and a combining ring as

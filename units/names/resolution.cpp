@@ -25,16 +25,6 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 bool Exactly(std::string_view a, std::string_view b) { return a == b; }
 
-bool LessIgnoringCase(std::string_view a, std::string_view b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const auto x = static_cast<unsigned char>(LowerAscii(a[i]));
-        const auto y = static_cast<unsigned char>(LowerAscii(b[i]));
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-}
-
 using CategorySet = std::vector<int>;
 
 // True when one entry of the '|'-separated `list` equals `name`.
@@ -62,73 +52,50 @@ bool TakesPrefix(PrefixRule rule, int power) {
 struct Best {
     std::array<std::optional<UnitReading>, kCategoryCount> readings;
     std::array<int, kCategoryCount> orders{};
-
-    void Offer(const IndexedSpelling& s, int shift) {
-        const auto c = static_cast<std::size_t>(s.category);
-        if (readings[c] && orders[c] <= s.order) return;
-        readings[c] = UnitReading{s.category, s.unit, shift, s.prefixed};
-        orders[c] = s.order;
-    }
 };
 
-bool StartsWith(std::string_view text, std::string_view head, bool symbol) {
-    return text.size() >= head.size() && (symbol ? Exactly : EqualIgnoringCase)(text.substr(0, head.size()), head);
-}
-
-// The spellings of a sorted table whose text is `key`.
-std::span<const IndexedSpelling> SpellingsOf(std::span<const IndexedSpelling> table, std::string_view key, bool symbol) {
-    const auto less = [&](std::string_view a, std::string_view b) { return symbol ? a < b : LessIgnoringCase(a, b); };
-    const auto first = std::lower_bound(table.begin(), table.end(), key,
-                                        [&](const IndexedSpelling& s, std::string_view k) { return less(s.text, k); });
-    auto last = first;
-    while (last != table.end() && !less(key, last->text)) ++last;
-    return {first, last};
-}
-
-// The heads of the prefixed forms (the text before a '*'): "square ",
-// "cubic ".
-constexpr std::string_view kHeads[] = {"", "square ", "cubic "};
-
-// Every reading of `text` in one of the index's tables: the whole text as
-// a catalogue spelling or the base of a prefixed form, and each SI prefix
-// it begins with (after a head) on the base that follows.
-void Collect(std::string_view text, bool symbol, Best& best) {
-    const std::span<const IndexedSpelling> table = symbol ? IndexedSymbols() : IndexedNames();
-    for (const std::string_view head : kHeads) {
-        if (!StartsWith(text, head, symbol)) continue;
-        const std::string_view rest = text.substr(head.size());
-        const auto tryBase = [&](std::string_view base, int power) {
-            for (const IndexedSpelling& s : SpellingsOf(table, base, symbol)) {
-                if (!EqualIgnoringCase(s.head, head) || (s.head.empty() != head.empty())) continue;
-                if (!s.prefixed) {
-                    if (power == 0 && head.empty()) best.Offer(s, 0);
-                } else if (TakesPrefix(s.prefixes, power)) {
-                    best.Offer(s, s.shift + power * s.power);
-                }
-            }
-        };
-        tryBase(rest, 0);
-        for (const SiPrefix& prefix : SiPrefixes()) {
-            ForEachAlias(symbol ? prefix.symbols : prefix.names, [&](std::string_view spelling) {
-                if (rest.size() > spelling.size() && StartsWith(rest, spelling, symbol)) {
-                    tryBase(rest.substr(spelling.size()), prefix.power);
-                }
-            });
-        }
+// The readings of the index's hits, the best of each category.
+void Collect(const IndexHits& hits, Best& best) {
+    for (int i = 0; i < hits.count; ++i) {
+        const IndexHit& s = hits.entries[static_cast<std::size_t>(i)];
+        const auto c = static_cast<std::size_t>(s.category);
+        if (best.readings[c] && best.orders[c] <= s.order) continue;
+        best.readings[c] = UnitReading{s.category, s.unit, s.shift, s.prefixed};
+        best.orders[c] = s.order;
     }
+}
+
+// The hits of `text` normalised, if it is not ASCII: its NFKC form for the
+// symbols, that case folded for the names.
+std::optional<IndexHits> NormalHits(std::string_view text) {
+    const std::optional<std::string> symbolForm = NormalSymbolForm(text);
+    if (!symbolForm) return std::nullopt;
+    const std::optional<std::string> nameForm = NormalNameForm(text);
+    return FindIndexed(*symbolForm, nameForm ? std::optional<std::string_view>(*nameForm) : std::optional<std::string_view>(*symbolForm));
+}
+
+// The reading of `text` in one category, by the same rules as ReadingsOf.
+std::optional<UnitReading> ReadingIn(const IndexHits& hits, int category) {
+    std::optional<UnitReading> reading;
+    int order = 0;
+    for (int i = 0; i < hits.count; ++i) {
+        const IndexHit& s = hits.entries[static_cast<std::size_t>(i)];
+        if (s.category != category || (reading && order <= s.order)) continue;
+        reading = UnitReading{s.category, s.unit, s.shift, s.prefixed};
+        order = s.order;
+    }
+    return reading;
 }
 
 Best ReadingsOf(std::string_view text) {
     Best best;
-    Collect(text, true, best);
-    Collect(text, false, best);
+    Collect(FindIndexed(text), best);
     // A text that names nothing as its bytes stand is read again normalised,
     // category by category (Ω as the OHM SIGN, ² as 2, fullwidth letters).
-    const std::optional<std::string> symbolForm = NormalSymbolForm(text);
-    if (!symbolForm) return best;
+    const std::optional<IndexHits> normalHits = NormalHits(text);
+    if (!normalHits) return best;
     Best normal;
-    Collect(*symbolForm, true, normal);
-    if (const std::optional<std::string> nameForm = NormalNameForm(text)) Collect(*nameForm, false, normal);
+    Collect(*normalHits, normal);
     for (std::size_t c = 0; c < kCategoryCount; ++c) {
         if (!best.readings[c]) best.readings[c] = normal.readings[c];
     }
@@ -365,16 +332,23 @@ CategorySet AllCategories() {
 
 }  // namespace
 
+std::optional<UnitReading> ReadUnitIn(std::string_view text, int category) {
+    if (!IsIndexIn(category, kCategoryCount)) return std::nullopt;
+    if (std::optional<UnitReading> reading = ReadingIn(FindIndexed(text), category)) return reading;
+    const std::optional<IndexHits> normalHits = NormalHits(text);
+    return normalHits ? ReadingIn(*normalHits, category) : std::nullopt;
+}
+
 UnitResolution ResolveUnit(std::string_view text, int category, Suggest suggest) {
     UnitResolution resolution;
     if (category != kAnyCategory && !IsIndexIn(category, kCategoryCount)) return resolution;
-    const Best best = ReadingsOf(text);
     if (category != kAnyCategory) {
-        if (const std::optional<UnitReading>& reading = best.readings[static_cast<std::size_t>(category)]) {
+        if (const std::optional<UnitReading> reading = ReadUnitIn(text, category)) {
             resolution.readings.push_back(*reading);
             return resolution;
         }
     }
+    const Best best = ReadingsOf(text);
     std::vector<UnitReading>& all = category == kAnyCategory ? resolution.readings : resolution.elsewhere;
     for (const std::optional<UnitReading>& reading : best.readings) {
         if (reading) all.push_back(*reading);
@@ -394,16 +368,8 @@ UnitResolution ResolveUnitAmong(std::string_view text, std::span<const int> cate
 }
 
 std::optional<int> FindCategoryName(std::string_view name) {
-    const std::span<const IndexedCategoryName> names = IndexedCategoryNames();
-    const auto at = std::lower_bound(names.begin(), names.end(), name, [](const IndexedCategoryName& n, std::string_view k) {
-        return LessIgnoringCase(n.text, k);
-    });
-    if (at != names.end() && EqualIgnoringCase(at->text, name)) return at->category;
-    if (const std::optional<std::string> folded = NormalNameForm(name)) {
-        for (const IndexedCategoryName& n : names) {
-            if (EqualIgnoringCase(n.text, *folded)) return n.category;
-        }
-    }
+    if (const std::optional<int> category = FindIndexedCategory(name)) return category;
+    if (const std::optional<std::string> folded = NormalNameForm(name)) return FindIndexedCategory(*folded);
     return std::nullopt;
 }
 

@@ -56,6 +56,10 @@ enum class Suggest { No, Yes };
 // the catalogue or kAnyCategory.
 UnitResolution ResolveUnit(std::string_view text, int category = kAnyCategory, Suggest suggest = Suggest::No);
 
+// The reading of `text` in `category` alone, as ResolveUnit gives it, with
+// nothing to allocate: what a batch asks for each named field.
+std::optional<UnitReading> ReadUnitIn(std::string_view text, int category);
+
 // As ResolveUnit over every category, but for a text that names nothing,
 // suggestions only among the units of `categories` (those that the other
 // names of the command line leave), or of all where it is empty.
