@@ -52,8 +52,10 @@ enum class Suggest { No, Yes };
 // alias table (names ignore ASCII case, symbols keep theirs), then the SI
 // prefixes on the units that take them (a prefix's symbol on a symbol, its
 // name on a name: mm, kPa, millimetre, kilopascal) and the decimal units
-// (ha, t, mmHg). Temperatures take no prefix. `category` is an index of
-// the catalogue or kAnyCategory.
+// (ha, t, mmHg), all found in the index of names (name_index.h). A text
+// that names nothing in a category as its bytes stand is read there again
+// normalised (NFKC, names also case folded). Temperatures take no prefix.
+// `category` is an index of the catalogue or kAnyCategory.
 UnitResolution ResolveUnit(std::string_view text, int category = kAnyCategory, Suggest suggest = Suggest::No);
 
 // The reading of `text` in `category` alone, as ResolveUnit gives it, with
