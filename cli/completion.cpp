@@ -1,6 +1,8 @@
 #include "cli/completion.h"
 
 #include <algorithm>
+#include <deque>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include "cli/unit_lookup.h"
 #include "units/catalogue.h"
 #include "units/names/aliases.h"
+#include "units/names/prefixed_units.h"
 #include "units/names/resolution.h"
 
 namespace quantivo::cli {
@@ -32,6 +35,59 @@ constexpr Option kOptions[] = {
     {"-h", "display the help and exit"},
     {"-V", "output version information and exit"},
 };
+
+// An SI prefix as completion offers it: the empty one (the base as it is)
+// first, then the common ones, then the rest, each symbol and name.
+struct CompletablePrefix {
+    std::string_view text;
+    int power;
+    bool symbol;
+};
+
+std::vector<CompletablePrefix> CompletablePrefixes() {
+    constexpr int kCommon[] = {3, -3, -2, 6, -6, 9, -9, -1, 2, 1, -12, 12};
+    std::vector<CompletablePrefix> all = {{"", 0, true}, {"", 0, false}};
+    const auto addPower = [&](int power) {
+        for (const SiPrefix& prefix : SiPrefixes()) {
+            if (prefix.power != power) continue;
+            ForEachAlias(prefix.symbols, [&](std::string_view text) { all.push_back({text, power, true}); });
+            ForEachAlias(prefix.names, [&](std::string_view text) { all.push_back({text, power, false}); });
+        }
+    };
+    for (const int power : kCommon) addPower(power);
+    for (const SiPrefix& prefix : SiPrefixes()) {
+        if (std::find(std::begin(kCommon), std::end(kCommon), prefix.power) == std::end(kCommon)) addPower(prefix.power);
+    }
+    return all;
+}
+
+bool TakesPrefixPower(PrefixRule rule, int power) {
+    switch (rule) {
+        case PrefixRule::None:
+            return power == 0;
+        case PrefixRule::All:
+            return true;
+        case PrefixRule::Multiples:
+            return power == 0 || power == 3 || power == 6 || power == 9;
+    }
+    return false;
+}
+
+// "cubic *metre" with "kilo": "cubic kilometre"; "Pa" with "k": "kPa".
+std::string WithPrefix(std::string_view spelling, std::string_view prefix) {
+    const std::size_t star = spelling.find('*');
+    if (star == std::string_view::npos) return std::string(prefix) + std::string(spelling);
+    return std::string(spelling.substr(0, star)) + std::string(prefix) + std::string(spelling.substr(star + 1));
+}
+
+// "Length: 1e-3 Meter"
+std::string DescribeReading(const PrefixedUnit& base, int power) {
+    const Category& category = Categories()[static_cast<std::size_t>(base.category)];
+    const int shift = base.shift + power * base.power;
+    std::string unit(category.fromTexts[static_cast<std::size_t>(base.unit)]);
+    if (shift != 0) unit = "1e" + std::to_string(shift) + " " + unit;
+    return std::string(category.name) + ": " + unit;
+}
 
 bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
     if (prefix.size() > text.size()) return false;
@@ -60,6 +116,15 @@ public:
     void AddList(std::string_view list, const std::string& description) {
         ForEachAlias(list, [&](std::string_view alias) { Add(alias, description); });
     }
+    // A prefixed spelling, unless the converter reads it as a name of the
+    // catalogue (offered already, in the catalogue's case).
+    void AddPrefixed(int category, std::string spelling, std::string description) {
+        if (spelling.empty() || !StartsIgnoringCase(spelling, prefix_) || index_.contains(spelling)) return;
+        const std::vector<UnitReading> readings = ResolveUnit(spelling, category).readings;
+        if (readings.empty() || !readings.front().prefixed) return;
+        owned_.push_back(std::move(spelling));
+        Add(owned_.back(), std::move(description));
+    }
     void AddOptions() {
         for (const Option& option : kOptions) Add(option.name, std::string(option.description));
     }
@@ -82,6 +147,29 @@ public:
             AddList(AllCategoryAliases()[at].units[u].names, alias);
         }
     }
+    // The catalogue's names of each category, then their prefixed forms.
+    void AddUnitsOf(const std::vector<int>& categories) {
+        for (const int category : categories) AddUnits(category);
+        for (const int category : categories) AddPrefixedUnits(category);
+    }
+    // The prefixed forms as the converter reads them, after the catalogue's
+    // names: each base and decimal unit as it is (ha, tonne, mmHg), and the
+    // SI prefixes on it only once one is typed (k narrows to kPa, km2...;
+    // kilo to kilometre...), the common prefixes first.
+    void AddPrefixedUnits(int category) {
+        for (const CompletablePrefix& prefix : CompletablePrefixes()) {
+            if (!prefix.text.empty() && !(prefix.symbol ? prefix_.starts_with(prefix.text) : StartsIgnoringCase(prefix_, prefix.text))) {
+                continue;
+            }
+            for (const PrefixedUnit& base : PrefixedUnits()) {
+                if (base.category != category || !TakesPrefixPower(base.prefixes, prefix.power)) continue;
+                const std::string description = DescribeReading(base, prefix.power);
+                ForEachAlias(prefix.symbol ? base.symbols : base.names, [&](std::string_view spelling) {
+                    AddPrefixed(category, WithPrefix(spelling, prefix.text), description);
+                });
+            }
+        }
+    }
     void Print() const {
         std::string text;
         for (const Candidate& candidate : order_) {
@@ -101,6 +189,7 @@ private:
     };
 
     std::string_view prefix_;
+    std::deque<std::string> owned_;  // the prefixed spellings, made here
     std::map<std::string, std::size_t, std::less<>> index_;
     std::vector<Candidate> order_;
 };
@@ -117,18 +206,21 @@ void AddOperandCandidates(const std::vector<std::string_view>& operands, bool li
     if (operands.empty()) {
         out.AddCategories();
         if (listing) return;
-        for (int c = 0; c < kCategoryCount; ++c) out.AddUnits(c);
+        std::vector<int> all;
+        for (int c = 0; c < kCategoryCount; ++c) all.push_back(c);
+        out.AddUnitsOf(all);
         return;
     }
     if (listing) return;
     const std::optional<int> category = CategoryOperand(operands[0]);
     if (category) {
-        if (operands.size() <= 2) out.AddUnits(*category);
+        if (operands.size() <= 2) out.AddUnitsOf({*category});
         return;
     }
     if (operands.size() == 1) {  // FROM given without a category: TO shares one of its categories
-        const UnitMatches from = FindUnitsNamed(operands[0]);
-        for (const UnitRef unit : from.units()) out.AddUnits(unit.category);
+        std::vector<int> shared;
+        for (const UnitReading& reading : ResolveUnit(operands[0]).readings) shared.push_back(reading.category);
+        out.AddUnitsOf(shared);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "units/catalogue.h"
 #include "units/names/aliases.h"
+#include "units/names/name_index.h"
 
 namespace quantivo::cli {
 namespace {
@@ -18,15 +20,17 @@ using json = nlohmann::ordered_json;
 // rather than making the document invalid.
 std::string Dump(const json& document) { return document.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-json AliasList(std::string_view list) {
+// Each spelling once: a twin after normalisation (µm, μm) is left out.
+json AliasList(std::string_view list, bool symbols) {
     json entries = json::array();
-    ForEachAlias(list, [&](std::string_view alias) { entries.push_back(alias); });
+    std::vector<std::string_view> seen;
+    for (const std::string_view alias : DistinctSpellings(list, symbols, seen)) entries.push_back(alias);
     return entries;
 }
 
 json CategoryHead(int category) {
     const auto at = static_cast<std::size_t>(category);
-    return {{"index", category}, {"name", Categories()[at].name}, {"aliases", AliasList(AllCategoryAliases()[at].names)}};
+    return {{"index", category}, {"name", Categories()[at].name}, {"aliases", AliasList(AllCategoryAliases()[at].names, false)}};
 }
 
 json UnitJson(int category, int unit) {
@@ -36,8 +40,8 @@ json UnitJson(int category, int unit) {
     return {{"index", unit},
             {"name", units.fromTexts[at]},
             {"to_list_name", units.toTexts[at]},
-            {"symbols", AliasList(aliases.symbols)},
-            {"aliases", AliasList(aliases.names)}};
+            {"symbols", AliasList(aliases.symbols, true)},
+            {"aliases", AliasList(aliases.names, false)}};
 }
 
 json CategoryJson(int category) {

@@ -194,7 +194,7 @@ int Run(int argc, char** argv) {
             break;
     }
     const bool converting = arguments.mode == Mode::Convert;
-    const SelectionResult selection = ResolveSelection(converting ? operands.first(operands.size() - 1) : operands);
+    const SelectionResult selection = converting ? ResolveConversion(operands) : ResolveSelection(operands);
     if (!selection.selection) return UsageError(selection.error);
     if (!converting) return ShowFactor(*selection.selection, arguments.json);
     return ConvertOnce(*selection.selection, operands.back(), arguments.json);

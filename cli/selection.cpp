@@ -4,6 +4,7 @@
 
 #include "cli/text/shell_quote.h"
 #include "cli/unit_lookup.h"
+#include "number/number.h"
 #include "units/catalogue.h"
 #include "units/names/resolution.h"
 
@@ -110,23 +111,21 @@ SelectionResult WithCategory(std::string_view categoryText, std::string_view fro
     return {Selection{category.index, from.unit.unit, to.unit.unit, {from.unit.shift, to.unit.shift}}, ""};
 }
 
-// The one category that all of a name's readings lie in, if there is one.
-int OnlyCategory(const UnitResolution& resolution) {
-    if (resolution.readings.empty()) return kAnyCategory;
-    const int category = resolution.readings.front().category;
-    for (const UnitReading& reading : resolution.readings) {
-        if (reading.category != category) return kAnyCategory;
-    }
-    return category;
+// The categories of a name's readings, in category order.
+std::vector<int> CategoriesOf(const UnitResolution& resolution) {
+    std::vector<int> categories;
+    for (const UnitReading& reading : resolution.readings) categories.push_back(reading.category);
+    return categories;
 }
 
 // Why a name given without a category can be no unit, or "".
 std::string CheckNamedAlone(std::string_view text, const UnitResolution& resolution, std::string_view otherText) {
     if (ParseIndex(text)) return ShellQuoted(text) + " is a unit index, which needs a CATEGORY before it";
     if (!resolution.readings.empty()) return "";
-    // Where the other operand is a unit of one category, look there.
-    const int category = ParseIndex(otherText) ? kAnyCategory : OnlyCategory(ResolveUnit(otherText));
-    return UnknownUnit(text, ResolveUnit(text, category, Suggest::Yes), category);
+    // Where the other operand is a unit, suggest among its categories.
+    const std::vector<int> categories = ParseIndex(otherText) ? std::vector<int>() : CategoriesOf(ResolveUnit(otherText));
+    const int category = categories.size() == 1 ? categories.front() : kAnyCategory;
+    return UnknownUnit(text, ResolveUnitAmong(text, categories), category);
 }
 
 std::vector<UnitReading> CatalogueReadings(const std::vector<UnitReading>& readings) {
@@ -185,6 +184,36 @@ SelectionResult Inferred(std::string_view fromText, std::string_view toText) {
 SelectionResult ResolveSelection(std::span<const std::string_view> operands) {
     if (operands.size() == 3) return WithCategory(operands[0], operands[1], operands[2]);
     return Inferred(operands[0], operands[1]);
+}
+
+namespace {
+
+bool IsNumber(std::string_view text) { return TryReadNumber(text).has_value(); }
+
+// For conversion operands that select nothing: the message for operands
+// in another order than FROM TO NUMBER, or "".
+std::string OperandOrderProblem(std::span<const std::string_view> operands) {
+    if (operands.size() == 3 && IsNumber(operands[0]) && !IsNumber(operands[2]) &&
+        Inferred(operands[1], operands[2]).selection) {
+        return "the NUMBER " + ShellQuoted(operands[0]) + " comes last: the order is FROM TO NUMBER (" +
+               ShellQuoted(operands[1]) + " " + ShellQuoted(operands[2]) + " " + ShellQuoted(operands[0]) + ")";
+    }
+    if (operands.size() == 4 && !FindCategoryName(operands[0]) && !ParseIndex(operands[0]) && IsNumber(operands[2]) &&
+        Inferred(operands[0], operands[1]).selection) {
+        return "extra operand " + ShellQuoted(operands[3]) + ": " + ShellQuoted(operands[0]) + " " + ShellQuoted(operands[1]) +
+               " " + ShellQuoted(operands[2]) + " is already FROM TO NUMBER";
+    }
+    return "";
+}
+
+}  // namespace
+
+SelectionResult ResolveConversion(std::span<const std::string_view> operands) {
+    SelectionResult result = ResolveSelection(operands.first(operands.size() - 1));
+    if (!result.selection) {
+        if (std::string problem = OperandOrderProblem(operands); !problem.empty()) result.error = std::move(problem);
+    }
+    return result;
 }
 
 }  // namespace quantivo::cli

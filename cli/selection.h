@@ -31,6 +31,12 @@ struct SelectionResult {
 // type instead.
 SelectionResult ResolveSelection(std::span<const std::string_view> operands);
 
+// Reads `[CATEGORY] FROM TO NUMBER` (three or four operands) as
+// ResolveSelection reads all but the NUMBER; where they select nothing and
+// are in another order (the number first, or one operand too many), the
+// message says so.
+SelectionResult ResolveConversion(std::span<const std::string_view> operands);
+
 // "unknown category 'Lenght': did you mean 'Length'?", or where --list
 // shows the categories.
 std::string UnknownCategory(std::string_view text);

@@ -19,7 +19,7 @@ from fractions import Fraction as F
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLES = os.path.join(HERE, "..", "units", "tables")
-CATALOGUE = os.path.join(HERE, "..", "units", "catalogue.cpp")
+CATALOGUE = os.path.join(HERE, "..", "units", "catalogue_records.h")
 
 PI = F("3.14159265358979323846264338327950288419716939937510")
 C_CGS = F(29979245800)  # the speed of light in cm/s

@@ -167,7 +167,7 @@ TEST(CliArgumentsTest, ListShowsUnitsWithTheirAliases) {
     EXPECT_EQ(list.exitCode, 0);
     EXPECT_EQ(list.out.rfind("0\tArea\n\t0\tSq. m\tSq. m\tm2\t", 0), 0u);
     EXPECT_NE(list.out.find("\t4\tCirc. mil\tCirc.. mil\tcmil\t"), std::string::npos);
-    EXPECT_NE(list.out.find("\n22\tTemperature\ttemp\n\t0\tCelsius\tCelsius\t°C\tC\t℃\tºC\tdegc\t"), std::string::npos);
+    EXPECT_NE(list.out.find("\n22\tTemperature\ttemp\n\t0\tCelsius\tCelsius\t°C\tC\tºC\tdegc\t"), std::string::npos);
     EXPECT_NE(list.out.find("\n24\tVolume\n"), std::string::npos);
 
     const ProgramRun one = RunProgram(kProgram, {"--list", "temp"});

@@ -56,7 +56,7 @@ TEST(CliJsonTest, CatalogueHoldsEveryUnitWithItsAliases) {
     const json temperature = Document({"--json", "--list", "Temperature"});
     ASSERT_EQ(temperature["categories"].size(), 1u);
     EXPECT_EQ(temperature["categories"][0]["index"], 22);
-    EXPECT_EQ(temperature["categories"][0]["units"][0]["symbols"], json::array({"°C", "C", "℃", "ºC"}));
+    EXPECT_EQ(temperature["categories"][0]["units"][0]["symbols"], json::array({"°C", "C", "ºC"}));
 }
 
 TEST(CliJsonTest, FactorCarriesItsExactBits) {

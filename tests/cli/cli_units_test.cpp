@@ -116,6 +116,46 @@ TEST(CliUnitsTest, CatalogueNamesKeepTodaysAnswers) {
     }
 }
 
+// Requests as people type them, with the answers worked out by hand: a
+// symbol in each of its code points (the OHM and ANGSTROM SIGNs, A with a
+// combining ring, the micro sign and mu, superscripts, fullwidth letters),
+// and the everyday spellings the catalogue reads as meant. Each answer is
+// an exact power of ten of the typed number, or the catalogue's own cell.
+TEST(CliUnitsTest, TypedRequestsConvertAsMeant) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"\u2126", "k\u2126", "470"}, "4.700E-1\n"},        // OHM SIGN
+        {{"k\u2126", "\u03a9", "4.7"}, "4.700E+3\n"},        // and GREEK CAPITAL OMEGA
+        {{"\u212b", "nm", "1.54"}, "1.540E-1\n"},             // ANGSTROM SIGN
+        {{"A\u030a", "nm", "1.54"}, "1.540E-1\n"},            // A, COMBINING RING ABOVE
+        {{"\u00c5", "nm", "1.54"}, "1.540E-1\n"},
+        {{"\u00c5NGSTR\u00d6M", "nm", "10"}, "1.000E+0\n"},  // case folded
+        {{"\u00b5s", "ms", "1500"}, "1.500E+0\n"},            // MICRO SIGN
+        {{"\u03bcs", "ms", "1500"}, "1.500E+0\n"},            // GREEK SMALL MU
+        {{"\uff4b\uff4d", "m", "2"}, "2.000E+3\n"},          // fullwidth km
+        {{"\u33a1", "cm2", "1"}, "1.000E+4\n"},               // SQUARE M SQUARED
+        {{"mm\u00b2", "cm\u00b2", "100"}, "1.000E+0\n"},
+        {{"\u212a", "K", "5"}, "5\n"},                         // KELVIN SIGN: the same unit
+        {{"mcg", "mg", "500"}, "5.000E-1\n"},
+        {{"mfd", "nF", "1"}, "1.000E+3\n"},
+        {{"kip", "lbf", "1"}, "1.000E+3\n"},
+        {{"kips", "lbf", "2"}, "2.000E+3\n"},
+        {{"N/mm\u00b2", "Pa", "1"}, "1.000E+6\n"},
+        {{"N/mm2", "kPa", "1"}, "1.000E+3\n"},
+        {{"Cal", "cal", "1"}, "1.000E+3\n"},                   // the food Calorie
+        {{"food calories", "kcal", "250"}, "250\n"},
+        {{"Calorie", "cal", "1"}, "1\n"},                       // the catalogue's own name keeps its meaning
+        {{"calories", "cal", "1"}, "1\n"},
+        {{"\u00b0K", "degC", "373"}, "100\n"},                 // the catalogue's 273 offset
+        {{"degK", "K", "5"}, "5\n"},
+        {{"\uff2c\uff45\uff4e\uff47\uff54\uff48", "m", "ft", "2"}, "6.562E+0\n"},  // fullwidth Length
+    };
+    for (const auto& [typed, answer] : cases) {
+        const ProgramRun run = RunProgram(kProgram, typed);
+        EXPECT_EQ(run.out, answer) << Joined(typed) << run.err;
+        EXPECT_EQ(run.exitCode, 0) << Joined(typed);
+    }
+}
+
 TEST(CliUnitsTest, NewSpellings) {
     const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
         {{"℃", "℉", "37"}, {"22", "0", "1", "37"}},
@@ -151,7 +191,7 @@ TEST(CliUnitsTest, UnknownNamesSayWhatToType) {
     const Message cases[] = {
         {{"Km", "m", "1"}, "unknown unit 'Km': did you mean 'km'?"},
         {{"m", "KM", "1"}, "unknown unit 'KM': did you mean 'km'?"},
-        {{"MM", "m", "1"}, "unknown unit 'MM': did you mean 'mm' or 'Mm'?"},
+        {{"MM", "m", "1"}, "unknown unit 'MM': Length has no unit of that name (see quantivo-convert --list 11)"},
         {{"celcius", "F", "1"}, "unknown unit 'celcius': did you mean 'Celsius'?"},
         {{"Length", "fot", "m", "1"}, "unknown unit 'fot': did you mean 'Foot'?"},
         {{"fot", "m", "1"}, "unknown unit 'fot': did you mean 'Foot'?"},
@@ -164,6 +204,16 @@ TEST(CliUnitsTest, UnknownNamesSayWhatToType) {
         {{"Lenght", "m", "ft", "1"}, "unknown category 'Lenght': did you mean 'Length'?"},
         {{"Massive", "kg", "g", "1"}, "unknown category 'Massive' (see quantivo-convert --list)"},
         {{"--list", "tempp"}, "unknown category 'tempp': did you mean 'temp'?"},
+        // Suggested within the categories the other name leaves: charge, not
+        // inductance (aH).
+        {{"ah", "C", "1"}, "unknown unit 'ah': did you mean 'Ah'?"},
+        // Never a unit a power of ten away: no Mt (megatonne), m2, ym3.
+        {{"mt", "kg", "1"}, "unknown unit 'mt': Mass has no unit of that name (see quantivo-convert --list 16)"},
+        {{"mi2", "m2", "1"}, "unknown unit 'mi2': Area has no unit of that name (see quantivo-convert --list 0)"},
+        {{"yd3", "m3", "1"}, "unknown unit 'yd3': Volume has no unit of that name (see quantivo-convert --list 24)"},
+        // The operands in another order than FROM TO NUMBER.
+        {{"1", "km", "ft"}, "the NUMBER '1' comes last: the order is FROM TO NUMBER ('km' 'ft' '1')"},
+        {{"m", "ft", "2", "3"}, "extra operand '3': 'm' 'ft' '2' is already FROM TO NUMBER"},
     };
     for (const Message& c : cases) {
         const ProgramRun run = RunProgram(kProgram, c.args);

@@ -3,38 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "units/catalogue_records.h"
+
 namespace quantivo {
 namespace {
 
-// The other names of each category, in list order; those of its units are
-// in their records in the catalogue.
-constexpr std::string_view kCategoryNames[kCategoryCount] = {
-    "",
-    "",
-    "",
-    "charge",
-    "current",
-    "voltage|potential|electric potential|electromotive force|emf",
-    "resistance",
-    "resistivity",
-    "energy|work|heat",
-    "",
-    "",
-    "distance",
-    "flux",
-    "mmf",
-    "magnetic field strength|field strength|magnetizing field|magnetising field",
-    "induction|magnetic flux density|flux density",
-    "weight",
-    "angle",
-    "",
-    "",
-    "velocity",
-    "",
-    "temp",
-    "duration",
-    "",
-};
 
 // The units' aliases as their records in the catalogue give them, gathered
 // once.
@@ -45,7 +18,7 @@ struct AliasTables {
     AliasTables() {
         for (std::size_t c = 0; c < kCategoryCount; ++c) {
             for (const UnitRecord& unit : Categories()[c].units) units[c].push_back({unit.symbols, unit.names});
-            categories[c] = {units[c], kCategoryNames[c]};
+            categories[c] = {units[c], records::kCategoryAliasNames[c]};
         }
     }
 };

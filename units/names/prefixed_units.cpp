@@ -8,14 +8,6 @@
 namespace quantivo {
 namespace {
 
-constexpr SiPrefix kPrefixes[] = {
-    {"q", "quecto", -30}, {"r", "ronto", -27}, {"y", "yocto", -24}, {"z", "zepto", -21},
-    {"a", "atto", -18},   {"f", "femto", -15}, {"p", "pico", -12},  {"n", "nano", -9},
-    {"µ|μ|u", "micro", -6}, {"m", "milli", -3}, {"c", "centi", -2}, {"d", "deci", -1},
-    {"da", "deca|deka", 1}, {"h", "hecto", 2},  {"k", "kilo", 3},   {"M", "mega", 6},
-    {"G", "giga", 9},     {"T", "tera", 12},   {"P", "peta", 15},   {"E", "exa", 18},
-    {"Z", "zetta", 21},   {"Y", "yotta", 24},  {"R", "ronna", 27},  {"Q", "quetta", 30},
-};
 
 // The prefixed forms of the catalogue's records in the order of their
 // ranks, gathered once; the ranks are 0 to N - 1, each once.
@@ -40,7 +32,7 @@ std::vector<PrefixedUnit> GatherPrefixedUnits() {
 
 }  // namespace
 
-std::span<const SiPrefix> SiPrefixes() { return kPrefixes; }
+std::span<const SiPrefix> SiPrefixes() { return kSiPrefixes; }
 
 std::span<const PrefixedUnit> PrefixedUnits() {
     static const std::vector<PrefixedUnit> all = GatherPrefixedUnits();

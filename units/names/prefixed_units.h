@@ -4,16 +4,9 @@
 #include <string_view>
 
 #include "units/catalogue.h"
+#include "units/names/si_prefixes.h"
 
 namespace quantivo {
-
-// The SI prefixes, quecto to quetta; micro has three symbols, deca two
-// names. A prefix multiplies by 10^power.
-struct SiPrefix {
-    std::string_view symbols;  // '|'-separated, case kept
-    std::string_view names;    // '|'-separated, any case
-    int power;
-};
 
 std::span<const SiPrefix> SiPrefixes();
 

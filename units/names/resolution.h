@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,13 @@ struct UnitResolution {
     // text has in the other categories.
     std::vector<UnitReading> elsewhere;
     // With no reading anywhere, when asked for: the spellings the text may
-    // have meant, best first. A symbol in the wrong case gives the symbols
-    // it is in the right one ('Km': 'km'); otherwise names and symbols a
-    // small edit distance away ('celcius': 'Celsius').
+    // have meant, best first, each pointing to one size of one unit. A
+    // symbol in the wrong case gives the symbols it is in the right one
+    // ('Km': 'km'), unless the case turns one SI prefix into another ('mt'
+    // is no 'Mt') or the other cases name units of several sizes ('MM':
+    // 'mm' or 'Mm'); otherwise names a small edit distance away ('celcius':
+    // 'Celsius'), never a symbol (one letter makes another unit: 'kip' and
+    // 'kp') nor a name that differs only where a prefix stands.
     std::vector<std::string> suggestions;
 };
 
@@ -47,9 +52,20 @@ enum class Suggest { No, Yes };
 // alias table (names ignore ASCII case, symbols keep theirs), then the SI
 // prefixes on the units that take them (a prefix's symbol on a symbol, its
 // name on a name: mm, kPa, millimetre, kilopascal) and the decimal units
-// (ha, t, mmHg). Temperatures take no prefix. `category` is an index of
-// the catalogue or kAnyCategory.
+// (ha, t, mmHg), all found in the index of names (name_index.h). A text
+// that names nothing in a category as its bytes stand is read there again
+// normalised (NFKC, names also case folded). Temperatures take no prefix.
+// `category` is an index of the catalogue or kAnyCategory.
 UnitResolution ResolveUnit(std::string_view text, int category = kAnyCategory, Suggest suggest = Suggest::No);
+
+// The reading of `text` in `category` alone, as ResolveUnit gives it, with
+// nothing to allocate: what a batch asks for each named field.
+std::optional<UnitReading> ReadUnitIn(std::string_view text, int category);
+
+// As ResolveUnit over every category, but for a text that names nothing,
+// suggestions only among the units of `categories` (those that the other
+// names of the command line leave), or of all where it is empty.
+UnitResolution ResolveUnitAmong(std::string_view text, std::span<const int> categories);
 
 // The category that `name` names: its catalogue text or one of its alias
 // names, ignoring ASCII case.

@@ -180,7 +180,23 @@ run_cases() {
     expect_tab '--batch ' '--batch '
     expect_tab '-V ' '-V '
     # TO shares a category with FROM.
-    expect 'degC deg' -- degc 'deg\ c' 'degree\ celsius' 'degrees\ celsius' degf 'deg\ f' 'degree\ fahrenheit' 'degrees\ fahrenheit'
+    expect 'degC deg' -- degc 'deg\ c' 'degree\ celsius' 'degrees\ celsius' degf 'deg\ f' 'degree\ fahrenheit' 'degrees\ fahrenheit' \
+        degk 'deg\ k' 'degree\ kelvin' 'degrees\ kelvin'
+    # Units with SI prefixes and decimal units, as the converter reads them:
+    # a prefix typed narrows to it; one Tab inserts, two list.
+    expect_tab 'Pressure kP' 'Pressure kPa '
+    expect_tab 'Capacitance n' 'Capacitance nF '
+    expect_tab 'Length millim' 'Length millimet'
+    expect 'Length millim' -- millimetre millimetres millimeter millimeters
+    expect_tab 'Mass kilot' 'Mass kilotonne'
+    expect 'Mass kilot' -- kilotonne kilotonnes
+    expect 'Area h' -- ha hectare hectares hm2 'hm\^2' hm²
+    expect 'Pressure mm' -- mmHg 'mm\ Hg'
+    expect km -- km km/h kmh km/hr kmph km2 'km\^2' km² km3 'km\^3' km³
+    # TO after a FROM with a prefix.
+    expect 'mm in' -- in inches
+    expect_tab 'mm inc' 'mm inches '
+    expect 'kPa ps' -- psi psf
 }
 
 # Each set of options in a shell of its own: an expansion that fails under

@@ -47,10 +47,16 @@ expect "Length 'nau" 'Nautical mile'\tLength 'nautical miles'\t'Length: Nautical
 expect Minute Minute\t'Plane angle; Time'
 expect 'Length Foot metre' metre\t'Length: Meter' metres\t'Length: Meter'
 # TO shares a category with FROM; after TO comes the number.
-expect 'degC deg' 'deg c'\t'Temperature: Celsius' 'deg f'\t'Temperature: Farenheit' degc\t'Temperature: Celsius' \
-    degf\t'Temperature: Farenheit' 'degree celsius'\t'Temperature: Celsius' \
-    'degree fahrenheit'\t'Temperature: Farenheit' 'degrees celsius'\t'Temperature: Celsius' \
-    'degrees fahrenheit'\t'Temperature: Farenheit'
+expect 'degC deg' 'deg c'\t'Temperature: Celsius' 'deg f'\t'Temperature: Farenheit' 'deg k'\t'Temperature: Kelvin' \
+    degc\t'Temperature: Celsius' degf\t'Temperature: Farenheit' degk\t'Temperature: Kelvin' \
+    'degree celsius'\t'Temperature: Celsius' 'degree fahrenheit'\t'Temperature: Farenheit' \
+    'degree kelvin'\t'Temperature: Kelvin' 'degrees celsius'\t'Temperature: Celsius' \
+    'degrees fahrenheit'\t'Temperature: Farenheit' 'degrees kelvin'\t'Temperature: Kelvin'
+# Units with SI prefixes as the converter reads them, a prefix typed
+# narrowing to it, and TO after a FROM with a prefix.
+expect 'Pressure kP' kPa\t'Pressure: 1e3 Newton/m**2'
+expect 'Mass kilot' kilotonne\t'Mass: 1e6 Kilogram' kilotonnes\t'Mass: 1e6 Kilogram'
+expect 'mm inc' inches\t'Length: Inch' Inch\tLength
 expect 'Temperature C F '
 # Options, and what follows them.
 expect --li --list\t'list the categories, or the units of CATEGORY'

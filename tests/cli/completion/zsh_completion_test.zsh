@@ -50,9 +50,27 @@ cases=(
   $'Electric resistance\nElectric resistivity'
   "'Electric resist"
   '-'
+  # Units with SI prefixes as the converter reads them: a prefix typed
+  # narrows to it; TO after a FROM with a prefix.
+  'Pressure kP'
+  'kPa'
+  'Pressure kPa '
+  '-'
+  'Capacitance n'
+  'nF'
+  'Capacitance nF '
+  '-'
+  'Mass kilot'
+  $'kilotonne\nkilotonnes'
+  'Mass kilotonne'
+  '-'
+  'mm inc'
+  $'Inch\ninches'
+  '-'
+  '-'
   # TO shares a category with FROM; after TO comes the number.
   'degC deg'
-  $'degc\ndeg\\ c\ndegree\\ celsius\ndegrees\\ celsius\ndegf\ndeg\\ f\ndegree\\ fahrenheit\ndegrees\\ fahrenheit'
+  $'degc\ndeg\\ c\ndegree\\ celsius\ndegrees\\ celsius\ndegf\ndeg\\ f\ndegree\\ fahrenheit\ndegrees\\ fahrenheit\ndegk\ndeg\\ k\ndegree\\ kelvin\ndegrees\\ kelvin'
   '-'
   '-'
   'Temperature C F '

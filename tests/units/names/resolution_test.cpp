@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -155,7 +156,7 @@ TEST(UnitNamesTest, SuggestionsSayWhatToType) {
     const Case cases[] = {
         {"Km", kAnyCategory, {"km"}},  // only the case was wrong
         {"KPA", kAnyCategory, {"kPa"}},
-        {"MM", kAnyCategory, {"mm", "Mm"}},
+        {"MM", kAnyCategory, {}},  // mm or Mm: a factor of 10^9 between them, so neither
         {"celcius", kAnyCategory, {"Celsius"}},
         {"Farenheight", kAnyCategory, {"Farenheit"}},
         {"fot", kLength, {"Foot"}},
@@ -168,6 +169,94 @@ TEST(UnitNamesTest, SuggestionsSayWhatToType) {
         EXPECT_EQ(ResolveUnit(c.text, c.category, Suggest::Yes).suggestions, c.suggestions) << c.text;
     }
     EXPECT_TRUE(ResolveUnit("celcius").suggestions.empty()) << "only when asked for";
+}
+
+// Suggestions that would point a power of ten away from what was typed, or
+// to a unit of another category: the one a small edit away differs only in
+// a prefix letter (N/mm2 and N/m2, mcg and mg, yd3 and ym3) or in the case
+// of one (mt and Mt), or one letter turns one symbol into another (kip and
+// kp, mi2 and m2, °X and °C).
+TEST(UnitNamesTest, SuggestionsNeverPointAnotherSize) {
+    struct Case {
+        const char* text;
+        int category;
+        std::vector<std::string> never;
+    };
+    const Case cases[] = {
+        {"mt", kMass, {"Mt", "mt"}},
+        {"mt", kAnyCategory, {"Mt"}},
+        {"N/mn2", kPressure, {"N/m2", "N/mm2"}},
+        {"N/mm3", kPressure, {"N/mm2", "N/m2"}},
+        {"mcgs", kMass, {"mcg", "mg"}},
+        {"mi2", kArea, {"m2"}},
+        {"yd3", kVolume, {"ym3", "yd"}},
+        {"kipp", kAnyCategory, {"kp"}},
+        {"°X", kTemperature, {"°", "°C", "°F"}},
+        {"degX", kTemperature, {"degC", "degF", "degk"}},
+        {"decemetre", kLength, {"decimetre", "decametre"}},
+        {"kilomile", kAnyCategory, {"mile"}},
+        {"mmile", kAnyCategory, {"mile"}},
+        {"MPA", kPressure, {"mPa", "MPa"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> suggestions = ResolveUnit(c.text, c.category, Suggest::Yes).suggestions;
+        for (const std::string& never : c.never) {
+            EXPECT_EQ(std::count(suggestions.begin(), suggestions.end(), never), 0) << c.text << ": " << never;
+        }
+    }
+    // Within the categories the other names leave.
+    const int chargeOrTemperature[] = {kCharge, kTemperature};
+    EXPECT_EQ(ResolveUnitAmong("ah", chargeOrTemperature).suggestions, std::vector<std::string>{"Ah"});
+    EXPECT_EQ(ResolveUnitAmong("celcius", {}).suggestions, std::vector<std::string>{"Celsius"});
+}
+
+// A symbol is the same in each of its code points, and a name in any case:
+// the text is read as it stands, then after NFKC and case folding.
+TEST(UnitNamesTest, EveryCodePointOfASpellingReadsAsIt) {
+    ExpectReadings({
+        {"\u2126", kResistance, {{kResistance, 1, 0, false}}},         // OHM SIGN
+        {"\u03a9", kResistance, {{kResistance, 1, 0, false}}},         // GREEK CAPITAL OMEGA
+        {"k\u2126", kResistance, {{kResistance, 1, 3, true}}},
+        {"M\u2126", kResistance, {{kResistance, 1, 6, true}}},
+        {"\u212b", kLength, {{kLength, 10, 0, false}}},                // ANGSTROM SIGN
+        {"A\u030a", kLength, {{kLength, 10, 0, false}}},               // A, COMBINING RING ABOVE
+        {"\u00c5NGSTR\u00d6MS", kLength, {{kLength, 10, 0, false}}},
+        {"\u212a", kTemperature, {{kTemperature, 2, 0, false}}},       // KELVIN SIGN
+        {"\u00b5m", kLength, {{kLength, 7, 0, false}}},                // MICRO SIGN
+        {"\u03bcm", kLength, {{kLength, 7, 0, false}}},                // GREEK SMALL MU
+        {"\u00b5s", kTime, {{kTime, 4, -6, true}}},
+        {"\u03bcs", kTime, {{kTime, 4, -6, true}}},
+        {"km\u00b2", kArea, {{kArea, 0, 6, true}}},
+        {"km\u00b3", kVolume, {{kVolume, 0, 9, true}}},
+        {"\u33a1", kArea, {{kArea, 0, 0, false}}},                     // SQUARE M SQUARED
+        {"\u2103", kTemperature, {{kTemperature, 0, 0, false}}},       // DEGREE CELSIUS
+        {"\u2109", kTemperature, {{kTemperature, 1, 0, false}}},       // DEGREE FAHRENHEIT
+        {"m\u2113", kVolume, {{kVolume, 2, -3, true}}},                // SCRIPT SMALL L
+        {"\uff4b\uff30\uff41", kPressure, {{kPressure, 4, 3, true}}},   // fullwidth kPa
+        {"\uff2b\uff30\uff41", kPressure, {}},                          // fullwidth KPa: K is no prefix
+        {"\xff\xfe", kAnyCategory, {}},                                  // no UTF-8
+    });
+    EXPECT_EQ(FindCategoryName("\uff2c\uff45\uff4e\uff47\uff54\uff48"), kLength);  // fullwidth Length
+}
+
+// The everyday spellings read as meant, each a power of ten of a catalogue
+// unit; the catalogue's own names keep theirs (Calorie is the small one).
+TEST(UnitNamesTest, EverydaySpellingsReadAsMeant) {
+    ExpectReadings({
+        {"mcg", kMass, {{kMass, 0, -6, true}}},
+        {"mfd", kCapacitance, {{kCapacitance, 2, 0, false}}},
+        {"kip", kAnyCategory, {{9, 2, 3, true}}},
+        {"\u00b0K", kTemperature, {{kTemperature, 2, 0, false}}},
+        {"degK", kTemperature, {{kTemperature, 2, 0, false}}},
+        {"N/mm2", kPressure, {{kPressure, 4, 6, true}}},
+        {"N/mm\u00b2", kPressure, {{kPressure, 4, 6, true}}},
+        {"Cal", kEnergy, {{kEnergy, 5, 3, true}}},
+        {"food calories", kEnergy, {{kEnergy, 5, 3, true}}},
+        {"cal", kEnergy, {{kEnergy, 5, 0, false}}},
+        {"Calorie", kEnergy, {{kEnergy, 5, 0, false}}},
+        {"Calories", kEnergy, {{kEnergy, 5, 0, false}}},
+        {"kcal", kEnergy, {{kEnergy, 5, 3, true}}},
+    });
 }
 
 // ---- No spelling names two units of one category ---------------------------
