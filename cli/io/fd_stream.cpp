@@ -1,5 +1,6 @@
 #include "cli/io/fd_stream.h"
 
+#include <limits.h>
 #include <poll.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -35,6 +36,17 @@ void Advance(std::span<iovec>& rest, std::size_t written) {
         }
     }
     while (!rest.empty() && rest.front().iov_len == 0) rest = rest.subspan(1);
+}
+
+// Whether a signal's default action could leave `pieces` cut inside a line:
+// unless the output stands at a line end, and they end one, and they are no
+// more than PIPE_BUF bytes, which a pipe takes whole and a file or terminal
+// in one step.
+bool MayEndInsideLine(bool lineOpen, std::span<const iovec> pieces) {
+    std::size_t total = 0;
+    for (const iovec& piece : pieces) total += piece.iov_len;
+    const iovec& last = pieces.back();
+    return lineOpen || total > PIPE_BUF || static_cast<const char*>(last.iov_base)[last.iov_len - 1] != '\n';
 }
 
 // `rest` up to and including its first line feed.
@@ -88,6 +100,7 @@ bool FdSink::Write(std::span<const std::string_view> pieces) {
         regular_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) ? 1 : 0;
     }
 
+    if (MayEndInsideLine(lineOpen_, rest)) EndSignalsAtLineEnds();
     const LineWriteGuard guard;
     int ending = 0;
     while (!rest.empty()) {
@@ -101,6 +114,8 @@ bool FdSink::Write(std::span<const std::string_view> pieces) {
         if (written > 0) {
             Wrote(rest, static_cast<std::size_t>(written));
             Advance(rest, static_cast<std::size_t>(written));
+            // The rest of a short write finishes a line already begun.
+            if (!rest.empty()) EndSignalsAtLineEnds();
         } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             AwaitReady(fd_, POLLOUT);
         } else if (written < 0 && errno != EINTR) {
