@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <span>
 
 #include "cli/batch/batch_names.h"
+#include "cli/batch/line_feeds.h"
 #include "cli/unit_lookup.h"
 #include "number/number.h"
 #include "units/convert.h"
@@ -145,21 +147,60 @@ bool ReadIndex(std::string_view field, int& index) {
     return parsed.has_value();
 }
 
+// Bit k set where byte k of `word` is zero, from the bytes' top bits: exact
+// for every byte, with no carry from one byte into the next.
+inline unsigned ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t tops = ~(((word & kLow7) + kLow7) | word | kLow7);
+    return static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
+// Bit k set where byte k of `word` is no decimal digit.
+inline unsigned NonDigitBytes(std::uint64_t word) {
+    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+    const std::uint64_t digits = word ^ (kEach * '0');
+    const std::uint64_t tops = (((digits & (kEach * 0x7F)) + kEach * (0x80 - 10)) | digits) & (kEach * 0x80);
+    return static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
+// The value of the `count` (1 to 4) digits at p, four bytes readable.
+inline int FieldValue(const char* p, unsigned count) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);  // the first digit in the low byte
+    // The digits moved to the last `count` of four places, behind zeros.
+    std::uint32_t v = (word ^ 0x30303030U) << (8 * (4 - count));
+    v = (v & 0x00FF00FFU) * 10 + ((v >> 8) & 0x00FF00FFU);
+    return static_cast<int>((v & 0xFFFFU) * 100 + (v >> 16));
+}
+
 // The usual line: three fields of one to four plain digits, each ended by a
 // tab. Sets the indices and removes them from the line; false for any
-// other line, which is then read field by field. Each field is read as one
-// word, which the room behind every line in the read buffer allows.
+// other line, which is then read field by field. The three fields lie in
+// the line's first 15 bytes, read at once as two words (the room behind
+// every line in the read buffer allows it): where its first three tabs are,
+// and that nothing else before the third is other than a digit.
 bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (int& index : indices) {
-        std::uint64_t value;
-        const unsigned count = LeadingDigits(p, end - p, value);
-        if (count == 0 || count > 4 || end - p == count || p[count] != '\t') return false;
-        index = static_cast<int>(value);
-        p += count + 1;
-    }
-    line.remove_prefix(static_cast<std::size_t>(p - line.data()));
+    const char* const p = line.data();
+    std::uint64_t words[2];
+    std::memcpy(words, p, sizeof words);
+    constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
+    const unsigned tabs = ZeroBytes(words[0] ^ kTabs) | ZeroBytes(words[1] ^ kTabs) << 8;
+    const unsigned others = NonDigitBytes(words[0]) | NonDigitBytes(words[1]) << 8;
+    const unsigned second = tabs & (tabs - 1);
+    const unsigned third = second & (second - 1);
+    if (third == 0) return false;
+    const unsigned t0 = static_cast<unsigned>(__builtin_ctz(tabs));
+    const unsigned t1 = static_cast<unsigned>(__builtin_ctz(second));
+    const unsigned t2 = static_cast<unsigned>(__builtin_ctz(third));
+    const unsigned before = (1U << t2) - 1;
+    // Each field one to four digits, the third tab inside the line, and only
+    // the first two tabs among the digits.
+    if (t0 - 1 > 3 || t1 - t0 - 2 > 3 || t2 - t1 - 2 > 3 || t2 >= line.size() || (others & before) != (tabs & before))
+        return false;
+    indices[0] = FieldValue(p, t0);
+    indices[1] = FieldValue(p + t0 + 1, t1 - t0 - 1);
+    indices[2] = FieldValue(p + t1 + 1, t2 - t1 - 1);
+    line.remove_prefix(t2 + 1);
     return true;
 }
 
@@ -342,15 +383,14 @@ BatchResult RunBatch(ByteSource& in, ByteSink& sink, const BatchSizes& sizes) {
             lineStart = searchFrom = static_cast<std::size_t>(static_cast<const char*>(found) - data) + 1;
             dropping = false;
         }
+        LineFeeds feeds(data, searchFrom, size);
         for (;;) {
-            const void* found = std::memchr(data + searchFrom, '\n', size - searchFrom);
-            if (found == nullptr) break;
-            const auto lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            const std::size_t lineEnd = feeds.Next();
+            if (lineEnd == size) break;
             std::string_view line(data + lineStart, lineEnd - lineStart);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             AnswerLine(line, longestLine, plain, output);
             lineStart = lineEnd + 1;
-            searchFrom = lineStart;
         }
         if (output.Error() != 0) return writeFailure();
         if (atEnd) {

@@ -1,5 +1,6 @@
 #include "cli/io/fd_stream.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
 #include <string.h>
@@ -174,6 +175,14 @@ void FdSink::CutBackOpenLine() {
     struct stat status;
     if (regular_ != 1 || lineStart_ < 0 || fstat(fd_, &status) != 0 || status.st_size != writtenEnd_) return;
     if (ftruncate(fd_, static_cast<off_t>(lineStart_)) == 0) lseek(fd_, static_cast<off_t>(lineStart_), SEEK_SET);
+}
+
+std::size_t FitPipeToBlock(int fd, std::size_t block) {
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode) || block > INT_MAX) return block;
+    if (fcntl(fd, F_SETPIPE_SZ, static_cast<int>(block)) >= static_cast<int>(block)) return block;
+    const int size = fcntl(fd, F_GETPIPE_SZ);
+    return size > 0 ? std::min(block, static_cast<std::size_t>(size)) : block;
 }
 
 }  // namespace quantivo::cli
