@@ -10,10 +10,15 @@
 #include <new>
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cli/batch/batch_names.h"
 #include "cli/batch/line_feeds.h"
 #include "cli/unit_lookup.h"
 #include "number/number.h"
+#include "units/cell.h"
 #include "units/convert.h"
 
 namespace quantivo::cli {
@@ -147,6 +152,7 @@ bool ReadIndex(std::string_view field, int& index) {
     return parsed.has_value();
 }
 
+#if !defined(__SSE2__)
 // Bit k set where byte k of `word` is zero, from the bytes' top bits: exact
 // for every byte, with no carry from one byte into the next.
 inline unsigned ZeroBytes(std::uint64_t word) {
@@ -162,6 +168,7 @@ inline unsigned NonDigitBytes(std::uint64_t word) {
     const std::uint64_t tops = (((digits & (kEach * 0x7F)) + kEach * (0x80 - 10)) | digits) & (kEach * 0x80);
     return static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ULL) >> 56);
 }
+#endif
 
 // The value of the `count` (1 to 4) digits at p, four bytes readable.
 inline int FieldValue(const char* p, unsigned count) {
@@ -181,11 +188,19 @@ inline int FieldValue(const char* p, unsigned count) {
 // and that nothing else before the third is other than a digit.
 bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
     const char* const p = line.data();
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));  // a digit's value, other bytes above 9 unsigned
+    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(digits)) & 0xFFFFU;
+#else
     std::uint64_t words[2];
     std::memcpy(words, p, sizeof words);
     constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
     const unsigned tabs = ZeroBytes(words[0] ^ kTabs) | ZeroBytes(words[1] ^ kTabs) << 8;
     const unsigned others = NonDigitBytes(words[0]) | NonDigitBytes(words[1]) << 8;
+#endif
     const unsigned second = tabs & (tabs - 1);
     const unsigned third = second & (second - 1);
     if (third == 0) return false;
@@ -204,31 +219,34 @@ bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
     return true;
 }
 
-// The index fields of the last plain line, as typed and as read. Scripts
-// convert whole columns of values for one unit pair, so most lines begin
-// as the one before, and comparing two words is cheaper than reading three
-// numbers.
+// The index fields of the last plain line, as typed and as read, with the
+// cell rule of their pair. Scripts convert whole columns of values for one
+// unit pair, so most lines begin as the one before, and comparing two words
+// is cheaper than reading three numbers and finding their cell.
 class PlainIndices {
 public:
-    // As TakePlainIndices.
-    bool Take(std::string_view& line, std::array<int, 3>& indices) {
+    // As TakePlainIndices, and the pair's cell rule (FindCellRule).
+    bool Take(std::string_view& line, std::array<int, 3>& indices, CellRule& rule) {
         if (length_ != 0 && line.size() >= length_ && SameStart(line.data())) {
             indices = indices_;
+            rule = rule_;
             line.remove_prefix(length_);
             return true;
         }
         const std::string_view whole = line;
         if (!TakePlainIndices(line, indices)) return false;
-        Remember(whole.data(), whole.size() - line.size(), indices);
+        rule = FindCellRule(indices[0], indices[1], indices[2]);
+        Remember(whole.data(), whole.size() - line.size(), indices, rule);
         return true;
     }
 
 private:
     // The three fields and their tabs take 6 to 15 bytes; 16 are readable.
-    void Remember(const char* start, std::size_t length, const std::array<int, 3>& indices) {
+    void Remember(const char* start, std::size_t length, const std::array<int, 3>& indices, const CellRule& rule) {
         std::memcpy(start_, start, sizeof start_);
         length_ = length;
         indices_ = indices;
+        rule_ = rule;
         const auto bytesMask = [](std::size_t bytes) {
             return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
         };
@@ -247,6 +265,7 @@ private:
     std::size_t length_ = 0;  // 0: no plain line yet
     std::uint64_t masks_[2] = {};
     std::array<int, 3> indices_{};
+    CellRule rule_{Cell::Kind::None};
 };
 
 // A line that names a unit with a prefix or as a decimal unit: converted
@@ -266,7 +285,8 @@ void ConvertShiftedLine(const std::array<int, 3>& indices, const std::array<int,
 void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
     std::array<int, 3> indices{};
     std::array<int, 3> shifts{};
-    if (!plain.Take(line, indices)) {
+    CellRule rule{Cell::Kind::None};
+    if (!plain.Take(line, indices, rule)) {
         for (std::size_t field = 0; field < indices.size(); ++field) {
             // Index fields are short: a plain loop beats a library search.
             std::size_t tab = 0;
@@ -286,6 +306,7 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
             ConvertShiftedLine(indices, shifts, line, out);
             return;
         }
+        rule = FindCellRule(indices[0], indices[1], indices[2]);
     }
 
     // The result is formatted straight into the output, behind its name.
@@ -296,7 +317,7 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
     // lines instead of in every read. Every line lies in the read buffer,
     // which has room to spare behind its end.
     const ConvertedText converted =
-        ConvertTextInto(indices[0], indices[1], indices[2], PaddedText{line}, buffer, PendingFlags::Leave);
+        ConvertTextInto(rule, indices[1], indices[2], PaddedText{line}, buffer, PendingFlags::Leave);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
             std::memcpy(answer, kConvertedPrefix.data(), kConvertedPrefix.size());
