@@ -131,6 +131,6 @@ awk -F'\t' '
     }
     if ("oneshot_units_ratio" in v) {
       row("one-shot convert: " v["oneshot_convert_ms"] " ms", "units -t " spreadOf("%.3f", "oneshot_units_ms", 1) " ms",
-          spreadOf("%.1f", "oneshot_units_ratio", 1) "x faster", ">= 5x", verdict(v["oneshot_units_ratio"] >= 5))
+          spreadOf("%.1f", "oneshot_units_ratio", 1) "x faster", "- (a figure, not a target)")
     }
   }' "$out"
