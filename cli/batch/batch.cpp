@@ -34,20 +34,42 @@ constexpr std::string_view kConvertedPrefix = "Converted\t";
 constexpr std::size_t kLongestFormattedAnswer = kConvertedPrefix.size() + kConvertBufferSize + 1;
 constexpr std::string_view kTooLongAnswer = "Error\tline too long to hold in memory\n";
 
-std::string_view StatusLine(ConvertStatus status) {
+// A status answer in 16 bytes, its line and zeros behind it, so that it is
+// copied as two words, not by a call.
+struct StatusAnswer {
+    char bytes[16];
+    std::size_t size;
+
+    std::string_view Line() const { return {bytes, size}; }
+};
+
+constexpr StatusAnswer MakeStatusAnswer(std::string_view line) {
+    StatusAnswer answer{{}, line.size()};
+    for (std::size_t i = 0; i < line.size(); ++i) answer.bytes[i] = line[i];
+    return answer;
+}
+
+constexpr StatusAnswer kEmptyTextAnswer = MakeStatusAnswer("EmptyText\n");
+constexpr StatusAnswer kBadNumberAnswer = MakeStatusAnswer("BadNumber\n");
+constexpr StatusAnswer kNoCellAnswer = MakeStatusAnswer("NoCell\n");
+constexpr StatusAnswer kConvertedAnswer = MakeStatusAnswer("Converted\n");
+constexpr StatusAnswer kOverflowAnswer = MakeStatusAnswer("EOverflow\n");
+constexpr StatusAnswer kErrorAnswer = MakeStatusAnswer("Error\n");
+
+const StatusAnswer& StatusLine(ConvertStatus status) {
     switch (status) {
         case ConvertStatus::EmptyText:
-            return "EmptyText\n";
+            return kEmptyTextAnswer;
         case ConvertStatus::BadNumber:
-            return "BadNumber\n";
+            return kBadNumberAnswer;
         case ConvertStatus::NoCell:
-            return "NoCell\n";
+            return kNoCellAnswer;
         case ConvertStatus::Converted:
-            return "Converted\n";
+            return kConvertedAnswer;
         case ConvertStatus::Overflow:
-            return "EOverflow\n";
+            return kOverflowAnswer;
     }
-    return "Error\n";
+    return kErrorAnswer;
 }
 
 // Answer lines collected in one block and handed to the sink in large
@@ -67,6 +89,12 @@ public:
     void Commit(std::size_t size) { size_ += size; }
 
     void Append(std::string_view line) { Append({line}); }
+    // A status answer, copied whole with the zeros behind its line, which
+    // the next answer overwrites.
+    void Append(const StatusAnswer& answer) {
+        std::memcpy(Reserve(sizeof answer.bytes), answer.bytes, sizeof answer.bytes);
+        Commit(answer.size);
+    }
     // One answer line in pieces.
     void Append(std::initializer_list<std::string_view> pieces) {
         std::size_t total = 0;
@@ -247,12 +275,19 @@ private:
         length_ = length;
         indices_ = indices;
         rule_ = rule;
+        masks_ = kStartMasks[length];
+    }
+    // For each length up to 16, the masks of that many first bytes of two words.
+    using Masks = std::array<std::uint64_t, 2>;
+    static constexpr std::array<Masks, 17> kStartMasks = [] {
         const auto bytesMask = [](std::size_t bytes) {
             return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
         };
-        masks_[0] = bytesMask(length);
-        masks_[1] = length > 8 ? bytesMask(length - 8) : 0;
-    }
+        std::array<Masks, 17> masks{};
+        for (std::size_t length = 0; length <= 16; ++length)
+            masks[length] = {bytesMask(length), length > 8 ? bytesMask(length - 8) : 0};
+        return masks;
+    }();
     bool SameStart(const char* p) const {
         std::uint64_t now[2];
         std::uint64_t before[2];
@@ -263,7 +298,7 @@ private:
 
     char start_[16] = {};
     std::size_t length_ = 0;  // 0: no plain line yet
-    std::uint64_t masks_[2] = {};
+    Masks masks_ = {};
     std::array<int, 3> indices_{};
     CellRule rule_{Cell::Kind::None};
 };
