@@ -14,6 +14,9 @@
 #
 # Usage: bench/batch_bench.sh [BUILD_DIR]   (default build-bench)
 # LINES, UNITS_VALUES and ROUNDS in the environment change the sizes.
+# BASELINE_CONVERTER, another build's quantivo-convert, runs the same mixed
+# lines in every round beside this one, and the ratio of the rates is taken
+# round by round.
 set -euo pipefail
 export LC_ALL=C  # EPOCHREALTIME with a full stop
 
@@ -66,6 +69,9 @@ fi
 "$convert" --batch < "$work/mixed.txt" | cat > /dev/null  # a warm-up
 for _ in $(seq "$rounds"); do
   time_into "$work/mixed.times" "$work/mixed.txt" "$convert" --batch
+  if [ -n "${BASELINE_CONVERTER:-}" ]; then
+    time_into "$work/baseline.times" "$work/mixed.txt" "$BASELINE_CONVERTER" --batch
+  fi
   if $haveUnits; then
     time_into "$work/pair.times" "$work/pair.txt" "$convert" --batch
     time_into "$work/units.times" "$work/units.txt" units -t
@@ -76,6 +82,15 @@ read -r t _ <<<"$(spread <"$work/mixed.times")"
 read -r mixedRate mixedLo mixedHi <<<"$(rates "$lines" <"$work/mixed.times" | spread)"
 echo "quantivo-convert --batch into a pipe: $lines mixed lines, median of $rounds: ${t} s, $mixedRate lines/s ($mixedLo-$mixedHi)"
 echo "RESULT	batch_lines_per_second	$mixedRate	$mixedLo	$mixedHi"
+if [ -n "${BASELINE_CONVERTER:-}" ]; then
+  rates "$lines" <"$work/mixed.times" >"$work/mixed.rates"
+  rates "$lines" <"$work/baseline.times" >"$work/baseline.rates"
+  read -r baseRate baseLo baseHi <<<"$(spread <"$work/baseline.rates")"
+  read -r bRatio bLo bHi <<<"$(ratios "$work/mixed.rates" "$work/baseline.rates" | spread)"
+  echo "  beside $BASELINE_CONVERTER: $baseRate lines/s ($baseLo-$baseHi); ratio $bRatio ($bLo-$bHi, round by round)"
+  echo "RESULT	batch_baseline_lines_per_second	$baseRate	$baseLo	$baseHi"
+  echo "RESULT	batch_vs_baseline	$bRatio	$bLo	$bHi"
+fi
 
 if ! $haveUnits; then
   echo "GNU units is not installed: no peer timing"

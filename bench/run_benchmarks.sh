@@ -12,7 +12,9 @@
 # verdict is on the median.
 #
 # Usage: bench/run_benchmarks.sh [BUILD_DIR]   (default build-bench)
-# BENCH_CORE picks the core that the timings are pinned to (default 0).
+# BENCH_CORE picks the core that the timings are pinned to (default 0);
+# BASELINE_CONVERTER, another build's quantivo-convert (today's main, say),
+# runs the batch's mixed lines beside this one.
 set -euo pipefail
 
 build=${1:-build-bench}
@@ -42,6 +44,9 @@ echo
 echo "== One-shot conversion =="
 bash "$here/oneshot_bench.sh" "$build" | tee -a "$out"
 echo
+echo "== Instructions (callgrind) =="
+bash "$here/instruction_bench.sh" "$build" | tee -a "$out"
+echo
 
 awk -F'\t' '
   function row(figure, peer, ratio, target, verdict) {
@@ -57,6 +62,7 @@ awk -F'\t' '
     next
   }
   $1 == "RESULT" { v[$2] = $3; lo[$2] = $4; hi[$2] = $5 }
+  function mi(name) { return sprintf("%.2f M", v[name] / 1e6) }
   function engineRow(name, label, limit) {
     if (!(name in engine)) return
     row(label ": " engine[name] " ns/item", peerName[name] " " peer[name] " ns/item", spreadOf("%.3f", name, 1),
@@ -97,8 +103,34 @@ awk -F'\t' '
     }
     oneshotRow("one-shot convert", "oneshot_convert_ms", "oneshot_ratio")
     oneshotRow("one-shot convert by symbols", "oneshot_alias_ms", "oneshot_alias_ratio")
+    if ("batch_vs_baseline" in v) {
+      row("batch, mixed, into a pipe: " v["batch_lines_per_second"] " lines/s",
+          "baseline " v["batch_baseline_lines_per_second"] " lines/s", spreadOf("%.2f", "batch_vs_baseline", 1),
+          ">= 1.40", verdict(v["batch_vs_baseline"] >= 1.4))
+    }
+    if ("instructions_window" in v) {
+      row("instructions, window exec to map: " mi("instructions_window"), "bare Qt dialog " mi("instructions_window_floor"),
+          sprintf("%.3f", v["instructions_window"] / v["instructions_window_floor"]), "<= 1.05",
+          verdict(v["instructions_window"] <= 1.05 * v["instructions_window_floor"]))
+    }
+    if ("instructions_oneshot_symbols" in v) {
+      row("instructions, one-shot m ft 2: " mi("instructions_oneshot_symbols"), "do-nothing C++ " mi("instructions_do_nothing"),
+          sprintf("%.3f", v["instructions_oneshot_symbols"] / v["instructions_do_nothing"]), "<= 1.04",
+          verdict(v["instructions_oneshot_symbols"] <= 1.04 * v["instructions_do_nothing"]))
+      row("instructions, one-shot Length Meter Foot 2: " mi("instructions_oneshot_names"), "do-nothing C++ " mi("instructions_do_nothing"),
+          sprintf("%.3f", v["instructions_oneshot_names"] / v["instructions_do_nothing"]), "<= 1.04",
+          verdict(v["instructions_oneshot_names"] <= 1.04 * v["instructions_do_nothing"]))
+    }
+    if ("instructions_units" in v) {
+      row("instructions, one-shot m ft 2: " mi("instructions_oneshot_symbols"), "units -t " mi("instructions_units"),
+          sprintf("%.1fx fewer", v["instructions_units"] / v["instructions_oneshot_symbols"]), "-")
+    }
+    if ("instructions_batch_line" in v) {
+      row("instructions, batch mixed line: " v["instructions_batch_line"], "cat of the same bytes " v["instructions_cat_line"],
+          "-", "<= 450 a line", verdict(v["instructions_batch_line"] <= 450))
+    }
     if ("oneshot_units_ratio" in v) {
       row("one-shot convert: " v["oneshot_convert_ms"] " ms", "units -t " spreadOf("%.3f", "oneshot_units_ms", 1) " ms",
-          spreadOf("%.1f", "oneshot_units_ratio", 1) "x faster", ">= 5x", verdict(v["oneshot_units_ratio"] >= 5))
+          spreadOf("%.1f", "oneshot_units_ratio", 1) "x faster", "- (a figure, not a target)")
     }
   }' "$out"

@@ -12,7 +12,6 @@
 #include "cli/completion.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
-#include "cli/io/line_end_signals.h"
 #include "cli/io/out_of_memory.h"
 #include "cli/io/standard_output.h"
 #include "cli/json_output.h"
@@ -202,8 +201,9 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
+// The ending signals' handlers come with the first write that needs them
+// (see EndSignalsAtLineEnds): a single answer needs none.
 int main(int argc, char** argv) {
-    EndSignalsAtLineEnds();
     EndProgramWhenMemoryRunsOut();
     return FinishOutput(Run(argc, argv));
 }

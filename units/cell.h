@@ -16,14 +16,14 @@ struct Cell {
 
 // The decision with what carrying it out takes: the factor where it lies in
 // its table (so that its bits are read from there, not from a copy), or the
-// formula. Inline: every conversion asks.
+// formula. Inlined wherever it is asked: every conversion asks.
 struct CellRule {
     Cell::Kind kind;
     const long double* factor = nullptr;  // for Kind::Factor
     UnitFormula formula = nullptr;         // for Kind::Formula
 };
 
-inline CellRule FindCellRule(int category, int from, int to) {
+[[gnu::always_inline]] inline CellRule FindCellRule(int category, int from, int to) {
     if (!IsIndexIn(category, kCategoryCount)) return {Cell::Kind::None};
     const Category& c = Categories()[static_cast<std::size_t>(category)];
     const int units = c.UnitCount();

@@ -49,7 +49,7 @@ ConvertedText Shifted(ConvertedText converted, char* buffer, int shift) {
 // the pending flags cleared or left; `shifts` as DecimalShifts says, the
 // result's own shift left to the caller.
 template <typename Text>
-ConvertedText Convert(int category, int from, int to, Text text, char* buffer, PendingFlags flags,
+ConvertedText Convert(const CellRule& cell, int from, int to, Text text, char* buffer, PendingFlags flags,
                       DecimalShifts shifts = {}) {
     const std::string_view typedText = TextOf(text);
     if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
@@ -57,7 +57,6 @@ ConvertedText Convert(int category, int from, int to, Text text, char* buffer, P
     NumberText typed;
     if (!ParseNumberText(text, DecimalSeparator(), typed)) return {ConvertStatus::BadNumber, {}};
     typed.exponent += shifts.from;
-    const CellRule cell = FindCellRule(category, from, to);
     if (cell.kind == Cell::Kind::Factor) {
         if (const std::size_t length = FormatProductOfTextInto(typed, *cell.factor, buffer); length != 0)
             return {ConvertStatus::Converted, {buffer, length}};
@@ -94,21 +93,27 @@ ConvertedText Convert(int category, int from, int to, Text text, char* buffer, P
 }  // namespace
 
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer) {
-    return Convert(category, from, to, typedText, buffer, PendingFlags::Clear);
+    return Convert(FindCellRule(category, from, to), from, to, typedText, buffer, PendingFlags::Clear);
 }
 
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer,
                               PendingFlags flags) {
-    return Convert(category, from, to, typedText, buffer, flags);
+    return Convert(FindCellRule(category, from, to), from, to, typedText, buffer, flags);
 }
 
 ConvertedText ConvertTextInto(int category, int from, int to, PaddedText typedText, char* buffer, PendingFlags flags) {
-    return Convert(category, from, to, typedText, buffer, flags);
+    return Convert(FindCellRule(category, from, to), from, to, typedText, buffer, flags);
+}
+
+ConvertedText ConvertTextInto(const CellRule& cell, int from, int to, PaddedText typedText, char* buffer,
+                              PendingFlags flags) {
+    return Convert(cell, from, to, typedText, buffer, flags);
 }
 
 ConvertedText ConvertTextInto(int category, int from, int to, DecimalShifts shifts, std::string_view typedText,
                               char* buffer) {
-    return Shifted(Convert(category, from, to, typedText, buffer, PendingFlags::Clear, shifts), buffer, shifts.to);
+    return Shifted(Convert(FindCellRule(category, from, to), from, to, typedText, buffer, PendingFlags::Clear, shifts),
+                   buffer, shifts.to);
 }
 
 ConvertOutcome ConvertText(int category, int from, int to, std::string_view typedText) {

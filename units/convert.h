@@ -8,6 +8,8 @@
 
 namespace quantivo {
 
+struct CellRule;  // units/cell.h
+
 // What a conversion comes to, before anyone shows it: Overflow where a
 // product or a temperature formula step leaves the extended range. Nothing
 // here throws.
@@ -50,6 +52,11 @@ enum class PendingFlags { Clear, Leave };
 ConvertedText ConvertTextInto(int category, int from, int to, PaddedText typedText, char* buffer,
                               PendingFlags flags = PendingFlags::Clear);
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer,
+                              PendingFlags flags);
+
+// The same with the pair's cell rule (FindCellRule of its category, `from`
+// and `to`) found by the caller, who keeps it for many texts of the pair.
+ConvertedText ConvertTextInto(const CellRule& cell, int from, int to, PaddedText typedText, char* buffer,
                               PendingFlags flags);
 
 // The decimal shifts of a pair of units as typed with SI prefixes or as

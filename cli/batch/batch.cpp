@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <new>
 #include <span>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cli/batch/batch_names.h"
+#include "cli/batch/line_feeds.h"
 #include "cli/unit_lookup.h"
 #include "number/number.h"
+#include "units/cell.h"
 #include "units/convert.h"
 
 namespace quantivo::cli {
@@ -27,20 +34,42 @@ constexpr std::string_view kConvertedPrefix = "Converted\t";
 constexpr std::size_t kLongestFormattedAnswer = kConvertedPrefix.size() + kConvertBufferSize + 1;
 constexpr std::string_view kTooLongAnswer = "Error\tline too long to hold in memory\n";
 
-std::string_view StatusLine(ConvertStatus status) {
+// A status answer in 16 bytes, its line and zeros behind it, so that it is
+// copied as two words, not by a call.
+struct StatusAnswer {
+    char bytes[16];
+    std::size_t size;
+
+    std::string_view Line() const { return {bytes, size}; }
+};
+
+constexpr StatusAnswer MakeStatusAnswer(std::string_view line) {
+    StatusAnswer answer{{}, line.size()};
+    for (std::size_t i = 0; i < line.size(); ++i) answer.bytes[i] = line[i];
+    return answer;
+}
+
+constexpr StatusAnswer kEmptyTextAnswer = MakeStatusAnswer("EmptyText\n");
+constexpr StatusAnswer kBadNumberAnswer = MakeStatusAnswer("BadNumber\n");
+constexpr StatusAnswer kNoCellAnswer = MakeStatusAnswer("NoCell\n");
+constexpr StatusAnswer kConvertedAnswer = MakeStatusAnswer("Converted\n");
+constexpr StatusAnswer kOverflowAnswer = MakeStatusAnswer("EOverflow\n");
+constexpr StatusAnswer kErrorAnswer = MakeStatusAnswer("Error\n");
+
+const StatusAnswer& StatusLine(ConvertStatus status) {
     switch (status) {
         case ConvertStatus::EmptyText:
-            return "EmptyText\n";
+            return kEmptyTextAnswer;
         case ConvertStatus::BadNumber:
-            return "BadNumber\n";
+            return kBadNumberAnswer;
         case ConvertStatus::NoCell:
-            return "NoCell\n";
+            return kNoCellAnswer;
         case ConvertStatus::Converted:
-            return "Converted\n";
+            return kConvertedAnswer;
         case ConvertStatus::Overflow:
-            return "EOverflow\n";
+            return kOverflowAnswer;
     }
-    return "Error\n";
+    return kErrorAnswer;
 }
 
 // Answer lines collected in one block and handed to the sink in large
@@ -60,6 +89,12 @@ public:
     void Commit(std::size_t size) { size_ += size; }
 
     void Append(std::string_view line) { Append({line}); }
+    // A status answer, copied whole with the zeros behind its line, which
+    // the next answer overwrites.
+    void Append(const StatusAnswer& answer) {
+        std::memcpy(Reserve(sizeof answer.bytes), answer.bytes, sizeof answer.bytes);
+        Commit(answer.size);
+    }
     // One answer line in pieces.
     void Append(std::initializer_list<std::string_view> pieces) {
         std::size_t total = 0;
@@ -145,55 +180,114 @@ bool ReadIndex(std::string_view field, int& index) {
     return parsed.has_value();
 }
 
+#if !defined(__SSE2__)
+// Bit k set where byte k of `word` is zero, from the bytes' top bits: exact
+// for every byte, with no carry from one byte into the next.
+inline unsigned ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t tops = ~(((word & kLow7) + kLow7) | word | kLow7);
+    return static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ULL) >> 56);
+}
+
+// Bit k set where byte k of `word` is no decimal digit.
+inline unsigned NonDigitBytes(std::uint64_t word) {
+    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
+    const std::uint64_t digits = word ^ (kEach * '0');
+    const std::uint64_t tops = (((digits & (kEach * 0x7F)) + kEach * (0x80 - 10)) | digits) & (kEach * 0x80);
+    return static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ULL) >> 56);
+}
+#endif
+
+// The value of the `count` (1 to 4) digits at p, four bytes readable.
+inline int FieldValue(const char* p, unsigned count) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);  // the first digit in the low byte
+    // The digits moved to the last `count` of four places, behind zeros.
+    std::uint32_t v = (word ^ 0x30303030U) << (8 * (4 - count));
+    v = (v & 0x00FF00FFU) * 10 + ((v >> 8) & 0x00FF00FFU);
+    return static_cast<int>((v & 0xFFFFU) * 100 + (v >> 16));
+}
+
 // The usual line: three fields of one to four plain digits, each ended by a
 // tab. Sets the indices and removes them from the line; false for any
-// other line, which is then read field by field. Each field is read as one
-// word, which the room behind every line in the read buffer allows.
+// other line, which is then read field by field. The three fields lie in
+// the line's first 15 bytes, read at once as two words (the room behind
+// every line in the read buffer allows it): where its first three tabs are,
+// and that nothing else before the third is other than a digit.
 bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (int& index : indices) {
-        std::uint64_t value;
-        const unsigned count = LeadingDigits(p, end - p, value);
-        if (count == 0 || count > 4 || end - p == count || p[count] != '\t') return false;
-        index = static_cast<int>(value);
-        p += count + 1;
-    }
-    line.remove_prefix(static_cast<std::size_t>(p - line.data()));
+    const char* const p = line.data();
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
+    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));  // a digit's value, other bytes above 9 unsigned
+    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
+    const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(digits)) & 0xFFFFU;
+#else
+    std::uint64_t words[2];
+    std::memcpy(words, p, sizeof words);
+    constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
+    const unsigned tabs = ZeroBytes(words[0] ^ kTabs) | ZeroBytes(words[1] ^ kTabs) << 8;
+    const unsigned others = NonDigitBytes(words[0]) | NonDigitBytes(words[1]) << 8;
+#endif
+    const unsigned second = tabs & (tabs - 1);
+    const unsigned third = second & (second - 1);
+    if (third == 0) return false;
+    const unsigned t0 = static_cast<unsigned>(__builtin_ctz(tabs));
+    const unsigned t1 = static_cast<unsigned>(__builtin_ctz(second));
+    const unsigned t2 = static_cast<unsigned>(__builtin_ctz(third));
+    const unsigned before = (1U << t2) - 1;
+    // Each field one to four digits, the third tab inside the line, and only
+    // the first two tabs among the digits.
+    if (t0 - 1 > 3 || t1 - t0 - 2 > 3 || t2 - t1 - 2 > 3 || t2 >= line.size() || (others & before) != (tabs & before))
+        return false;
+    indices[0] = FieldValue(p, t0);
+    indices[1] = FieldValue(p + t0 + 1, t1 - t0 - 1);
+    indices[2] = FieldValue(p + t1 + 1, t2 - t1 - 1);
+    line.remove_prefix(t2 + 1);
     return true;
 }
 
-// The index fields of the last plain line, as typed and as read. Scripts
-// convert whole columns of values for one unit pair, so most lines begin
-// as the one before, and comparing two words is cheaper than reading three
-// numbers.
+// The index fields of the last plain line, as typed and as read, with the
+// cell rule of their pair. Scripts convert whole columns of values for one
+// unit pair, so most lines begin as the one before, and comparing two words
+// is cheaper than reading three numbers and finding their cell.
 class PlainIndices {
 public:
-    // As TakePlainIndices.
-    bool Take(std::string_view& line, std::array<int, 3>& indices) {
+    // As TakePlainIndices, and the pair's cell rule (FindCellRule).
+    bool Take(std::string_view& line, std::array<int, 3>& indices, CellRule& rule) {
         if (length_ != 0 && line.size() >= length_ && SameStart(line.data())) {
             indices = indices_;
+            rule = rule_;
             line.remove_prefix(length_);
             return true;
         }
         const std::string_view whole = line;
         if (!TakePlainIndices(line, indices)) return false;
-        Remember(whole.data(), whole.size() - line.size(), indices);
+        rule = FindCellRule(indices[0], indices[1], indices[2]);
+        Remember(whole.data(), whole.size() - line.size(), indices, rule);
         return true;
     }
 
 private:
     // The three fields and their tabs take 6 to 15 bytes; 16 are readable.
-    void Remember(const char* start, std::size_t length, const std::array<int, 3>& indices) {
+    void Remember(const char* start, std::size_t length, const std::array<int, 3>& indices, const CellRule& rule) {
         std::memcpy(start_, start, sizeof start_);
         length_ = length;
         indices_ = indices;
+        rule_ = rule;
+        masks_ = kStartMasks[length];
+    }
+    // For each length up to 16, the masks of that many first bytes of two words.
+    using Masks = std::array<std::uint64_t, 2>;
+    static constexpr std::array<Masks, 17> kStartMasks = [] {
         const auto bytesMask = [](std::size_t bytes) {
             return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
         };
-        masks_[0] = bytesMask(length);
-        masks_[1] = length > 8 ? bytesMask(length - 8) : 0;
-    }
+        std::array<Masks, 17> masks{};
+        for (std::size_t length = 0; length <= 16; ++length)
+            masks[length] = {bytesMask(length), length > 8 ? bytesMask(length - 8) : 0};
+        return masks;
+    }();
     bool SameStart(const char* p) const {
         std::uint64_t now[2];
         std::uint64_t before[2];
@@ -204,8 +298,9 @@ private:
 
     char start_[16] = {};
     std::size_t length_ = 0;  // 0: no plain line yet
-    std::uint64_t masks_[2] = {};
+    Masks masks_ = {};
     std::array<int, 3> indices_{};
+    CellRule rule_{Cell::Kind::None};
 };
 
 // A line that names a unit with a prefix or as a decimal unit: converted
@@ -225,7 +320,8 @@ void ConvertShiftedLine(const std::array<int, 3>& indices, const std::array<int,
 void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
     std::array<int, 3> indices{};
     std::array<int, 3> shifts{};
-    if (!plain.Take(line, indices)) {
+    CellRule rule{Cell::Kind::None};
+    if (!plain.Take(line, indices, rule)) {
         for (std::size_t field = 0; field < indices.size(); ++field) {
             // Index fields are short: a plain loop beats a library search.
             std::size_t tab = 0;
@@ -245,6 +341,7 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
             ConvertShiftedLine(indices, shifts, line, out);
             return;
         }
+        rule = FindCellRule(indices[0], indices[1], indices[2]);
     }
 
     // The result is formatted straight into the output, behind its name.
@@ -255,7 +352,7 @@ void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
     // lines instead of in every read. Every line lies in the read buffer,
     // which has room to spare behind its end.
     const ConvertedText converted =
-        ConvertTextInto(indices[0], indices[1], indices[2], PaddedText{line}, buffer, PendingFlags::Leave);
+        ConvertTextInto(rule, indices[1], indices[2], PaddedText{line}, buffer, PendingFlags::Leave);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
             std::memcpy(answer, kConvertedPrefix.data(), kConvertedPrefix.size());
@@ -342,15 +439,14 @@ BatchResult RunBatch(ByteSource& in, ByteSink& sink, const BatchSizes& sizes) {
             lineStart = searchFrom = static_cast<std::size_t>(static_cast<const char*>(found) - data) + 1;
             dropping = false;
         }
+        LineFeeds feeds(data, searchFrom, size);
         for (;;) {
-            const void* found = std::memchr(data + searchFrom, '\n', size - searchFrom);
-            if (found == nullptr) break;
-            const auto lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            const std::size_t lineEnd = feeds.Next();
+            if (lineEnd == size) break;
             std::string_view line(data + lineStart, lineEnd - lineStart);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             AnswerLine(line, longestLine, plain, output);
             lineStart = lineEnd + 1;
-            searchFrom = lineStart;
         }
         if (output.Error() != 0) return writeFailure();
         if (atEnd) {

@@ -30,6 +30,8 @@ int RunBatchOnStandardStreams(bool json) {
             records = std::make_unique<JsonRecordSink>(out);
             sizes.outputCapacity -= JsonRecordSink::kDefaultBufferSize + static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         }
+        // The answers' blocks go into a pipe that holds one whole.
+        sizes.outputCapacity = FitPipeToBlock(STDOUT_FILENO, sizes.outputCapacity);
         result = RunBatch(in, records ? *records : out, sizes);
     } catch (const std::bad_alloc&) {  // not even the first buffers
         std::fputs("quantivo-convert: out of memory\n", stderr);

@@ -1,5 +1,7 @@
 #include "cli/io/fd_stream.h"
 
+#include <fcntl.h>
+#include <limits.h>
 #include <poll.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -35,6 +37,17 @@ void Advance(std::span<iovec>& rest, std::size_t written) {
         }
     }
     while (!rest.empty() && rest.front().iov_len == 0) rest = rest.subspan(1);
+}
+
+// Whether a signal's default action could leave `pieces` cut inside a line:
+// unless the output stands at a line end, and they end one, and they are no
+// more than PIPE_BUF bytes, which a pipe takes whole and a file or terminal
+// in one step.
+bool MayEndInsideLine(bool lineOpen, std::span<const iovec> pieces) {
+    std::size_t total = 0;
+    for (const iovec& piece : pieces) total += piece.iov_len;
+    const iovec& last = pieces.back();
+    return lineOpen || total > PIPE_BUF || static_cast<const char*>(last.iov_base)[last.iov_len - 1] != '\n';
 }
 
 // `rest` up to and including its first line feed.
@@ -88,6 +101,7 @@ bool FdSink::Write(std::span<const std::string_view> pieces) {
         regular_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) ? 1 : 0;
     }
 
+    if (MayEndInsideLine(lineOpen_, rest)) EndSignalsAtLineEnds();
     const LineWriteGuard guard;
     int ending = 0;
     while (!rest.empty()) {
@@ -101,6 +115,8 @@ bool FdSink::Write(std::span<const std::string_view> pieces) {
         if (written > 0) {
             Wrote(rest, static_cast<std::size_t>(written));
             Advance(rest, static_cast<std::size_t>(written));
+            // The rest of a short write finishes a line already begun.
+            if (!rest.empty()) EndSignalsAtLineEnds();
         } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             AwaitReady(fd_, POLLOUT);
         } else if (written < 0 && errno != EINTR) {
@@ -159,6 +175,14 @@ void FdSink::CutBackOpenLine() {
     struct stat status;
     if (regular_ != 1 || lineStart_ < 0 || fstat(fd_, &status) != 0 || status.st_size != writtenEnd_) return;
     if (ftruncate(fd_, static_cast<off_t>(lineStart_)) == 0) lseek(fd_, static_cast<off_t>(lineStart_), SEEK_SET);
+}
+
+std::size_t FitPipeToBlock(int fd, std::size_t block) {
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode) || block > INT_MAX) return block;
+    if (fcntl(fd, F_SETPIPE_SZ, static_cast<int>(block)) >= static_cast<int>(block)) return block;
+    const int size = fcntl(fd, F_GETPIPE_SZ);
+    return size > 0 ? std::min(block, static_cast<std::size_t>(size)) : block;
 }
 
 }  // namespace quantivo::cli

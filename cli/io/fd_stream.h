@@ -44,4 +44,10 @@ private:
     long long writtenEnd_ = -1;  // where in the file the last write ended
 };
 
+// Where `fd` is a pipe, raises its size to hold a block of `block` bytes,
+// so that a writer of such blocks does not wait for the reader to drain
+// each one part by part; returns the block size to write in: `block`, or,
+// where the system lets the pipe hold less, the pipe's size.
+std::size_t FitPipeToBlock(int fd, std::size_t block);
+
 }  // namespace quantivo::cli

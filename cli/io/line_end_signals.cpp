@@ -33,6 +33,9 @@ void OnEndingSignal(int signal) {
 }  // namespace
 
 void EndSignalsAtLineEnds() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     struct sigaction action = {};
     action.sa_handler = OnEndingSignal;
     // No SA_RESTART: a write that the signal interrupts returns what it

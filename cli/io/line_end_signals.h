@@ -9,6 +9,9 @@ namespace quantivo::cli {
 // whole lines; a second one meanwhile ends it at once. SIGXFSZ comes from a
 // write beyond the file-size limit, which then fails and is cut back: it
 // never counts as the second. Signals ignored at start stay ignored.
+// Installed once, by the first call: the writer calls it before the first
+// write that could end inside a line, so that a single short answer, which
+// the kernel writes whole, goes out without any handler.
 void EndSignalsAtLineEnds();
 
 // Marks a write of answer lines: an ending signal that arrives in its

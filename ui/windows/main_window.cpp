@@ -13,6 +13,7 @@
 #include "number/decimal_separator.h"
 #include "number/errors.h"
 #include "ui/accessibility/announce.h"
+#include "ui/controls/before_first_paint.h"
 #include "ui/controls/guarded.h"
 #include "ui/controls/message_boxes.h"
 #include "ui/controls/widest_text.h"
@@ -93,7 +94,15 @@ void MainWindow::ApplyLayout() {
     categoriesLabel->move(s.Px(20), s.Px(20));
     fromLabel->move(s.Px(10), s.Px(276));
     toLabel->move(s.Px(187), s.Px(276));
-    for (toolkit::Label* label : {categoriesLabel, fromLabel, toLabel}) label->adjustSize();
+    // Until the first frame the labels keep a size of no account (a size
+    // given, lest showing them measure them): measuring their bold texts
+    // loads the bold face, which only their first paint needs, so it is
+    // loaded just before that paint, not before the window is mapped.
+    if (labelsFitted_) {
+        for (toolkit::Label* label : {categoriesLabel, fromLabel, toLabel}) label->adjustSize();
+    } else {
+        for (toolkit::Label* label : {categoriesLabel, fromLabel, toLabel}) label->resize(1, 1);
+    }
     categoryList->setGeometry(s.Rect(10, 39, 336, 228));
     categoryList->SetItemHeight(s.Px(kItemHeight));
     fromUnit->setGeometry(s.Rect(10, 295, 159, 24));
@@ -202,6 +211,12 @@ void MainWindow::ShowHelp() {
 void MainWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) toolkit::Guarded([this] { ShowFirstCategory(); })();
     Window::showEvent(event);
+    if (!labelsFitted_) {
+        toolkit::BeforeFirstPaint(this, [this] {
+            labelsFitted_ = true;
+            for (toolkit::Label* label : {categoriesLabel, fromLabel, toLabel}) label->adjustSize();
+        });
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -53,6 +53,7 @@ private:
     double FitForFonts() const;
 
     quantivo::CategoryNameArray categoryNames_;
+    bool labelsFitted_ = false;  // the labels sized to their texts, from the first frame on
     TextsWindow* texts_ = nullptr;
     AboutWindow* about_ = nullptr;
 };

@@ -160,6 +160,18 @@ std::vector<FaultCase> FileSizeCases() {
          {.args = {"--batch", "--json"}, .input = longRecord, .output = FaultOutput::File, .ignoreSigxfsz = true,
           .fileSizeBytes = 150000},
          4, tooLarge, OutputIs::Exactly, Repeated(kJsonAnswer, 10)},
+        // A one-shot answer installs no signal handlers unless its write
+        // comes back short: at the limit, as for the batch.
+        {"one-shot answer cut by the size limit",
+         {.args = {"m", "ft", "2"}, .output = FaultOutput::File, .fileSizeBytes = 7, .file = {"hdr\n", true}},
+         bySigxfsz, "", OutputIs::Exactly, "", "hdr\n"},
+        {"one-shot answer cut by the size limit, SIGXFSZ ignored",
+         {.args = {"m", "ft", "2"}, .output = FaultOutput::File, .ignoreSigxfsz = true, .fileSizeBytes = 7,
+          .file = {"hdr\n", true}},
+         4, tooLarge, OutputIs::Exactly, "", "hdr\n"},
+        {"one-shot answer longer than a pipe's atomic write, at the size limit",
+         {.args = {"11", "1", "1", std::string(100000, '0') + "7"}, .output = FaultOutput::File, .fileSizeBytes = 50000},
+         bySigxfsz, "", OutputIs::Exactly, ""},
         {"--list into a file at its size limit",
          {.args = {"--list"}, .output = FaultOutput::File, .fileSizeBytes = 1000}, bySigxfsz, "",
          OutputIs::WholeLinesOf, FullOutput({"--list"})},

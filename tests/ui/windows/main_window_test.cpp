@@ -122,9 +122,13 @@ private slots:
         for (const char* widest : {"Ohm-circ. mil per foot", "Knot (n. mile/h)", "British thermal unit"}) {
             QVERIFY2(metrics.horizontalAdvance(QString::fromLatin1(widest)) < Main()->fromUnit->width() - 20, widest);
         }
+        // The labels take their texts' size before the first frame, which
+        // may come after the window is active.
+        QVERIFY(QTest::qWaitForWindowExposed(Main()));
         for (QLabel* label : {static_cast<QLabel*>(Main()->categoriesLabel), static_cast<QLabel*>(Main()->fromLabel),
                               static_cast<QLabel*>(Main()->toLabel)}) {
             QVERIFY(label->sizeHint().width() <= label->width());
+            QVERIFY(label->sizeHint().height() <= label->height());
         }
     }
 
