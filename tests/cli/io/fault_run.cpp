@@ -198,7 +198,17 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
             if (setting.event->readerStalls) {
                 stalledOutFd = outFd;
                 outFd = -1;
-                AwaitUntil(deadline, [&] { return WaitsToWrite(pid); });
+                // Fed on meanwhile, so that the program fills its output
+                // pipe however large it has made it, and then waits on it.
+                AwaitUntil(deadline, [&] {
+                    if (inFd >= 0 && !feed.Done() && lines >= feed.AwaitLines()) {
+                        const std::string_view pending = feed.Pending();
+                        const ssize_t n = write(inFd, pending.data(), pending.size());
+                        if (n > 0) feed.Consume(static_cast<std::size_t>(n));
+                        if (feed.Pending().empty()) feed.Consume(0);
+                    }
+                    return WaitsToWrite(pid);
+                });
                 kill(pid, setting.event->signal);
                 AwaitUntil(deadline, [&] { return SignalTaken(pid, setting.event->signal); });
                 kill(pid, setting.event->signal);
