@@ -61,18 +61,6 @@ std::vector<CompletablePrefix> CompletablePrefixes() {
     return all;
 }
 
-bool TakesPrefixPower(PrefixRule rule, int power) {
-    switch (rule) {
-        case PrefixRule::None:
-            return power == 0;
-        case PrefixRule::All:
-            return true;
-        case PrefixRule::Multiples:
-            return power == 0 || power == 3 || power == 6 || power == 9;
-    }
-    return false;
-}
-
 // "cubic *metre" with "kilo": "cubic kilometre"; "Pa" with "k": "kPa".
 std::string WithPrefix(std::string_view spelling, std::string_view prefix) {
     const std::size_t star = spelling.find('*');
@@ -162,7 +150,7 @@ public:
                 continue;
             }
             for (const PrefixedUnit& base : PrefixedUnits()) {
-                if (base.category != category || !TakesPrefixPower(base.prefixes, prefix.power)) continue;
+                if (base.category != category || !TakesPrefix(base.prefixes, prefix.power)) continue;
                 const std::string description = DescribeReading(base, prefix.power);
                 ForEachAlias(prefix.symbol ? base.symbols : base.names, [&](std::string_view spelling) {
                     AddPrefixed(category, WithPrefix(spelling, prefix.text), description);

@@ -25,6 +25,19 @@ enum class PrefixRule {
     Multiples,  // kilo, mega and giga only, as the tonne takes them
 };
 
+// Whether a form under `rule` takes the prefix of power `power` (0: none).
+constexpr bool TakesPrefix(PrefixRule rule, int power) {
+    switch (rule) {
+        case PrefixRule::None:
+            return power == 0;
+        case PrefixRule::All:
+            return true;
+        case PrefixRule::Multiples:
+            return power == 0 || power == 3 || power == 6 || power == 9;
+    }
+    return false;
+}
+
 // A decimal multiple of a catalogue unit as it is typed: the base that SI
 // prefixes go on (metre, litre, square metre) or a decimal unit (hectare,
 // tonne). One typed unit is 10^(shift + power x p) of the catalogue's unit,

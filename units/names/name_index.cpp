@@ -65,18 +65,6 @@ constexpr void EachEntry(std::string_view list, Visit&& visit) {
 // The catalogue's own spellings win over every prefixed form.
 constexpr int kFirstPrefixedOrder = 128;
 
-constexpr bool TakesPrefix(PrefixRule rule, int power) {
-    switch (rule) {
-        case PrefixRule::None:
-            return power == 0;
-        case PrefixRule::All:
-            return true;
-        case PrefixRule::Multiples:
-            return power == 0 || power == 3 || power == 6 || power == 9;
-    }
-    return false;
-}
-
 // An entry of the index as the compiler stores it: where its text is in
 // the records (no pointers, so that the loader has nothing to relocate),
 // with the hash and length of its spelling.

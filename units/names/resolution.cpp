@@ -35,18 +35,6 @@ bool ListHolds(std::string_view list, std::string_view name, Equal equal) {
     return found;
 }
 
-bool TakesPrefix(PrefixRule rule, int power) {
-    switch (rule) {
-        case PrefixRule::None:
-            return power == 0;
-        case PrefixRule::All:
-            return true;
-        case PrefixRule::Multiples:
-            return power == 0 || power == 3 || power == 6 || power == 9;
-    }
-    return false;
-}
-
 // The best reading of a text in each category, as the index's order ranks
 // them.
 struct Best {
