@@ -8,13 +8,15 @@
 #include <QDBusVirtualObject>
 #include <QString>
 
+#include "desktop/accessibility_bus/bridge_connection_name.h"
+
 namespace quantivo {
 
 namespace {
 
-// Where Qt's AT-SPI bridge keeps its connection and publishes its objects,
-// each at the prefix followed by its unique id.
-const QString kBridgeConnection = QStringLiteral("a11y");
+// Where Qt's AT-SPI bridge publishes its objects, each at the prefix
+// followed by its unique id.
+const QString kBridgeConnection = QString::fromLatin1(kBridgeConnectionName);
 const QString kObjectPath = QStringLiteral("/org/a11y/atspi/accessible");
 
 bool Changes(const QDBusMessage& message) {

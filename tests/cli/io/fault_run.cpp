@@ -192,6 +192,18 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
     bool eventDone = !setting.event.has_value();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(deadlineSeconds);
     char chunk[65536];
+    // Writes what the input pipe takes of the pending input, without waiting.
+    const auto feedWhatFits = [&] {
+        const std::string_view pending = feed.Pending();
+        const ssize_t n = write(inFd, pending.data(), pending.size());
+        if (n > 0) feed.Consume(static_cast<std::size_t>(n));
+        if (n < 0 && errno != EAGAIN) CloseFd(inFd);  // the program reads no more
+    };
+    // The next block of input once the one before is written, where its
+    // turn has come.
+    const auto nextBlock = [&] {
+        while (!feed.Done() && lines >= feed.AwaitLines() && feed.Pending().empty()) feed.Consume(0);
+    };
     while (outFd >= 0 || errFd >= 0) {
         if (!eventDone && run.out.size() >= setting.event->afterBytes) {
             eventDone = true;
@@ -201,12 +213,8 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
                 // Fed on meanwhile, so that the program fills its output
                 // pipe however large it has made it, and then waits on it.
                 AwaitUntil(deadline, [&] {
-                    if (inFd >= 0 && !feed.Done() && lines >= feed.AwaitLines()) {
-                        const std::string_view pending = feed.Pending();
-                        const ssize_t n = write(inFd, pending.data(), pending.size());
-                        if (n > 0) feed.Consume(static_cast<std::size_t>(n));
-                        if (feed.Pending().empty()) feed.Consume(0);
-                    }
+                    nextBlock();
+                    if (inFd >= 0 && !feed.Done() && lines >= feed.AwaitLines()) feedWhatFits();
                     return WaitsToWrite(pid);
                 });
                 kill(pid, setting.event->signal);
@@ -218,7 +226,7 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
                 CloseFd(outFd);
             }
         }
-        while (!feed.Done() && lines >= feed.AwaitLines() && feed.Pending().empty()) feed.Consume(0);
+        nextBlock();
         if (feed.Done()) CloseFd(inFd);
         const bool feeding = inFd >= 0 && lines >= feed.AwaitLines();
 
@@ -230,12 +238,7 @@ FaultRun RunWithFaults(const std::string& program, const FaultSetting& setting, 
         }
         pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {feeding ? inFd : -1, POLLOUT, 0}};
         if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
-        if (fds[2].revents != 0) {
-            const std::string_view pending = feed.Pending();
-            const ssize_t n = write(inFd, pending.data(), pending.size());
-            if (n > 0) feed.Consume(static_cast<std::size_t>(n));
-            if (n < 0 && errno != EAGAIN) CloseFd(inFd);  // the program reads no more
-        }
+        if (fds[2].revents != 0) feedWhatFits();
         for (int i = 0; i < 2; ++i) {
             if (fds[i].revents == 0) continue;
             int& fd = i == 0 ? outFd : errFd;
