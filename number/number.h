@@ -15,6 +15,7 @@
 #include "number/kernels/exact_extended.h"
 #include "number/kernels/fpu_scope.h"  // ClearFloatingPointFlags, for the forms that leave flags pending
 #include "number/kernels/leading_digits.h"  // LeadingDigits, the digits of a padded text eight at a time
+#include "number/kernels/normal_range.h"
 #include "number/number_text.h"
 
 namespace quantivo {
@@ -75,6 +76,13 @@ struct ReadValue {
 // flags once at the end (ClearFloatingPointFlags). Reading the status word
 // is slow on some processors, next to reading a short text.
 bool ReadNumberTextValue(const NumberText& parsed, ReadValue& value);
+
+// Whether ReadNumberTextValue surely accepts a parsed text, without its
+// steps: a zero, or a value far inside the extended range. For a caller
+// that needs only the verdict, as a unit converted into itself does.
+inline bool ReadsSurely(const NumberText& parsed) {
+    return parsed.leadingWhole == 0 || LiesFarInsideRange(parsed);
+}
 
 // x x k in the exponent format with four digits, the result of every factor
 // conversion, in two steps behind which the speed kernels stay:

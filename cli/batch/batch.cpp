@@ -25,8 +25,9 @@ namespace quantivo::cli {
 namespace {
 
 // Readable bytes behind the read buffer's capacity, so that a line at its
-// very end can still be read in whole words.
-constexpr std::size_t kLinePadding = 16;
+// very end can still be read in whole words, and a typed text of up to 32
+// bytes copied as 32.
+constexpr std::size_t kLinePadding = 32;
 static_assert(kLinePadding >= kNumberTextPadding);
 
 constexpr std::string_view kConvertedPrefix = "Converted\t";
@@ -198,6 +199,14 @@ inline unsigned NonDigitBytes(std::uint64_t word) {
 }
 #endif
 
+// The value of the `count` (1 or 2) digits at p, two bytes readable: the
+// indices of every cell, with at most 25 categories and 15 units.
+inline int ShortFieldValue(const char* p, unsigned count) {
+    const int first = p[0] - '0';
+    const int both = first * 10 + (p[1] - '0');
+    return count == 2 ? both : first;
+}
+
 // The value of the `count` (1 to 4) digits at p, four bytes readable.
 inline int FieldValue(const char* p, unsigned count) {
     std::uint32_t word;
@@ -236,13 +245,18 @@ bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
     const unsigned t1 = static_cast<unsigned>(__builtin_ctz(second));
     const unsigned t2 = static_cast<unsigned>(__builtin_ctz(third));
     const unsigned before = (1U << t2) - 1;
+    const unsigned counts[3] = {t0, t1 - t0 - 1, t2 - t1 - 1};
+    // Less one, each count is at most 3 (a zero wraps far above) exactly
+    // when their union is.
+    const unsigned countsLessOne = (counts[0] - 1) | (counts[1] - 1) | (counts[2] - 1);
     // Each field one to four digits, the third tab inside the line, and only
     // the first two tabs among the digits.
-    if (t0 - 1 > 3 || t1 - t0 - 2 > 3 || t2 - t1 - 2 > 3 || t2 >= line.size() || (others & before) != (tabs & before))
-        return false;
-    indices[0] = FieldValue(p, t0);
-    indices[1] = FieldValue(p + t0 + 1, t1 - t0 - 1);
-    indices[2] = FieldValue(p + t1 + 1, t2 - t1 - 1);
+    if (countsLessOne > 3 || t2 >= line.size() || (others & before) != (tabs & before)) return false;
+    const char* const starts[3] = {p, p + t0 + 1, p + t1 + 1};
+    for (std::size_t field = 0; field < 3; ++field) {
+        indices[field] = countsLessOne <= 1 ? ShortFieldValue(starts[field], counts[field])
+                                            : FieldValue(starts[field], counts[field]);
+    }
     line.remove_prefix(t2 + 1);
     return true;
 }
@@ -317,53 +331,75 @@ void ConvertShiftedLine(const std::array<int, 3>& indices, const std::array<int,
     }
 }
 
-void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
-    std::array<int, 3> indices{};
-    std::array<int, 3> shifts{};
-    CellRule rule{Cell::Kind::None};
-    if (!plain.Take(line, indices, rule)) {
-        for (std::size_t field = 0; field < indices.size(); ++field) {
-            // Index fields are short: a plain loop beats a library search.
-            std::size_t tab = 0;
-            while (tab < line.size() && line[tab] != '\t') ++tab;
-            if (tab == line.size()) {
-                out.Append("Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n");
-                return;
-            }
-            const std::string_view text = line.substr(0, tab);
-            if (!ReadIndex(text, indices[field]) && !ReadNamedField(field, text, indices, shifts)) {
-                out.Append({"Error\t", FieldError(field, text, indices), "\n"});
-                return;
-            }
-            line.remove_prefix(tab + 1);
-        }
-        if (shifts[1] != 0 || shifts[2] != 0) {
-            ConvertShiftedLine(indices, shifts, line, out);
-            return;
-        }
-        rule = FindCellRule(indices[0], indices[1], indices[2]);
-    }
-
-    // The result is formatted straight into the output, behind its name.
+// Converts the text of a line whose indices are read, formatting the
+// result straight into the output, behind its name.
+[[gnu::always_inline]] inline void ConvertIndexedLine(const CellRule& rule, int from, int to, std::string_view text,
+                                                      Output& out) {
     char* answer = out.Reserve(kLongestFormattedAnswer);
     char* buffer = answer + kConvertedPrefix.size();
     // Nothing here reads or relies on the x87 status flags between lines
     // (every exception stays masked), so they are cleared once after the
     // lines instead of in every read. Every line lies in the read buffer,
     // which has room to spare behind its end.
-    const ConvertedText converted =
-        ConvertTextInto(rule, indices[1], indices[2], PaddedText{line}, buffer, PendingFlags::Leave);
+    const ConvertedText converted = ConvertTextInto(rule, from, to, PaddedText{text}, buffer, PendingFlags::Leave);
     if (converted.status == ConvertStatus::Converted) {
         if (converted.text.data() == buffer) {
             std::memcpy(answer, kConvertedPrefix.data(), kConvertedPrefix.size());
             answer[kConvertedPrefix.size() + converted.text.size()] = '\n';
             out.Commit(kConvertedPrefix.size() + converted.text.size() + 1);
-        } else {  // an identity cell's typed text
+        } else if (converted.text.size() <= kConvertBufferSize) {
+            // An identity cell's typed text, a part of the line: copied as
+            // a whole 32 bytes, which the read buffer's room behind every
+            // line allows, into the room reserved.
+            static_assert(kLinePadding >= kConvertBufferSize);
+            std::memcpy(answer, kConvertedPrefix.data(), kConvertedPrefix.size());
+            std::memcpy(buffer, converted.text.data(), kConvertBufferSize);
+            buffer[converted.text.size()] = '\n';
+            out.Commit(kConvertedPrefix.size() + converted.text.size() + 1);
+        } else {
             out.Append({kConvertedPrefix, converted.text, "\n"});
         }
         return;
     }
     out.Append(StatusLine(converted.status));
+}
+
+// A line that is not the usual three plain indices: its fields read one
+// by one, by index or by name, into `indices` and `rule`, and the line left
+// with its text; false when the line is answered here (a field refused, a
+// unit with a prefix). Out of line, so that its frame does not weigh on the
+// usual lines.
+[[gnu::noinline]] bool ReadFieldByField(std::string_view& line, std::array<int, 3>& indices, CellRule& rule,
+                                        Output& out) {
+    std::array<int, 3> shifts{};
+    for (std::size_t field = 0; field < indices.size(); ++field) {
+        // Index fields are short: a plain loop beats a library search.
+        std::size_t tab = 0;
+        while (tab < line.size() && line[tab] != '\t') ++tab;
+        if (tab == line.size()) {
+            out.Append("Error\texpected CATEGORY<TAB>FROM<TAB>TO<TAB>TEXT\n");
+            return false;
+        }
+        const std::string_view text = line.substr(0, tab);
+        if (!ReadIndex(text, indices[field]) && !ReadNamedField(field, text, indices, shifts)) {
+            out.Append({"Error\t", FieldError(field, text, indices), "\n"});
+            return false;
+        }
+        line.remove_prefix(tab + 1);
+    }
+    if (shifts[1] != 0 || shifts[2] != 0) {
+        ConvertShiftedLine(indices, shifts, line, out);
+        return false;
+    }
+    rule = FindCellRule(indices[0], indices[1], indices[2]);
+    return true;
+}
+
+void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
+    std::array<int, 3> indices{};
+    CellRule rule{Cell::Kind::None};
+    if (!plain.Take(line, indices, rule) && !ReadFieldByField(line, indices, rule, out)) return;
+    ConvertIndexedLine(rule, indices[1], indices[2], line, out);
 }
 
 // Answers one line that lies in the read buffer, without its line end.
