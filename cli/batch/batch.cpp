@@ -10,12 +10,10 @@
 #include <new>
 #include <span>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "cli/batch/batch_names.h"
 #include "cli/batch/line_feeds.h"
+#include "cli/batch/remembered_starts.h"
 #include "cli/unit_lookup.h"
 #include "number/number.h"
 #include "units/cell.h"
@@ -181,142 +179,6 @@ bool ReadIndex(std::string_view field, int& index) {
     return parsed.has_value();
 }
 
-#if !defined(__SSE2__)
-// Bit k set where byte k of `word` is zero, from the bytes' top bits: exact
-// for every byte, with no carry from one byte into the next.
-inline unsigned ZeroBytes(std::uint64_t word) {
-    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const std::uint64_t tops = ~(((word & kLow7) + kLow7) | word | kLow7);
-    return static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ULL) >> 56);
-}
-
-// Bit k set where byte k of `word` is no decimal digit.
-inline unsigned NonDigitBytes(std::uint64_t word) {
-    constexpr std::uint64_t kEach = 0x0101010101010101ULL;
-    const std::uint64_t digits = word ^ (kEach * '0');
-    const std::uint64_t tops = (((digits & (kEach * 0x7F)) + kEach * (0x80 - 10)) | digits) & (kEach * 0x80);
-    return static_cast<unsigned>(((tops >> 7) * 0x0102040810204080ULL) >> 56);
-}
-#endif
-
-// The value of the `count` (1 or 2) digits at p, two bytes readable: the
-// indices of every cell, with at most 25 categories and 15 units.
-inline int ShortFieldValue(const char* p, unsigned count) {
-    const int first = p[0] - '0';
-    const int both = first * 10 + (p[1] - '0');
-    return count == 2 ? both : first;
-}
-
-// The value of the `count` (1 to 4) digits at p, four bytes readable.
-inline int FieldValue(const char* p, unsigned count) {
-    std::uint32_t word;
-    std::memcpy(&word, p, sizeof word);  // the first digit in the low byte
-    // The digits moved to the last `count` of four places, behind zeros.
-    std::uint32_t v = (word ^ 0x30303030U) << (8 * (4 - count));
-    v = (v & 0x00FF00FFU) * 10 + ((v >> 8) & 0x00FF00FFU);
-    return static_cast<int>((v & 0xFFFFU) * 100 + (v >> 16));
-}
-
-// The usual line: three fields of one to four plain digits, each ended by a
-// tab. Sets the indices and removes them from the line; false for any
-// other line, which is then read field by field. The three fields lie in
-// the line's first 15 bytes, read at once as two words (the room behind
-// every line in the read buffer allows it): where its first three tabs are,
-// and that nothing else before the third is other than a digit.
-bool TakePlainIndices(std::string_view& line, std::array<int, 3>& indices) {
-    const char* const p = line.data();
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const auto tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
-    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));  // a digit's value, other bytes above 9 unsigned
-    const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
-    const unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(digits)) & 0xFFFFU;
-#else
-    std::uint64_t words[2];
-    std::memcpy(words, p, sizeof words);
-    constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
-    const unsigned tabs = ZeroBytes(words[0] ^ kTabs) | ZeroBytes(words[1] ^ kTabs) << 8;
-    const unsigned others = NonDigitBytes(words[0]) | NonDigitBytes(words[1]) << 8;
-#endif
-    const unsigned second = tabs & (tabs - 1);
-    const unsigned third = second & (second - 1);
-    if (third == 0) return false;
-    const unsigned t0 = static_cast<unsigned>(__builtin_ctz(tabs));
-    const unsigned t1 = static_cast<unsigned>(__builtin_ctz(second));
-    const unsigned t2 = static_cast<unsigned>(__builtin_ctz(third));
-    const unsigned before = (1U << t2) - 1;
-    const unsigned counts[3] = {t0, t1 - t0 - 1, t2 - t1 - 1};
-    // Less one, each count is at most 3 (a zero wraps far above) exactly
-    // when their union is.
-    const unsigned countsLessOne = (counts[0] - 1) | (counts[1] - 1) | (counts[2] - 1);
-    // Each field one to four digits, the third tab inside the line, and only
-    // the first two tabs among the digits.
-    if (countsLessOne > 3 || t2 >= line.size() || (others & before) != (tabs & before)) return false;
-    const char* const starts[3] = {p, p + t0 + 1, p + t1 + 1};
-    for (std::size_t field = 0; field < 3; ++field) {
-        indices[field] = countsLessOne <= 1 ? ShortFieldValue(starts[field], counts[field])
-                                            : FieldValue(starts[field], counts[field]);
-    }
-    line.remove_prefix(t2 + 1);
-    return true;
-}
-
-// The index fields of the last plain line, as typed and as read, with the
-// cell rule of their pair. Scripts convert whole columns of values for one
-// unit pair, so most lines begin as the one before, and comparing two words
-// is cheaper than reading three numbers and finding their cell.
-class PlainIndices {
-public:
-    // As TakePlainIndices, and the pair's cell rule (FindCellRule).
-    bool Take(std::string_view& line, std::array<int, 3>& indices, CellRule& rule) {
-        if (length_ != 0 && line.size() >= length_ && SameStart(line.data())) {
-            indices = indices_;
-            rule = rule_;
-            line.remove_prefix(length_);
-            return true;
-        }
-        const std::string_view whole = line;
-        if (!TakePlainIndices(line, indices)) return false;
-        rule = FindCellRule(indices[0], indices[1], indices[2]);
-        Remember(whole.data(), whole.size() - line.size(), indices, rule);
-        return true;
-    }
-
-private:
-    // The three fields and their tabs take 6 to 15 bytes; 16 are readable.
-    void Remember(const char* start, std::size_t length, const std::array<int, 3>& indices, const CellRule& rule) {
-        std::memcpy(start_, start, sizeof start_);
-        length_ = length;
-        indices_ = indices;
-        rule_ = rule;
-        masks_ = kStartMasks[length];
-    }
-    // For each length up to 16, the masks of that many first bytes of two words.
-    using Masks = std::array<std::uint64_t, 2>;
-    static constexpr std::array<Masks, 17> kStartMasks = [] {
-        const auto bytesMask = [](std::size_t bytes) {
-            return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
-        };
-        std::array<Masks, 17> masks{};
-        for (std::size_t length = 0; length <= 16; ++length)
-            masks[length] = {bytesMask(length), length > 8 ? bytesMask(length - 8) : 0};
-        return masks;
-    }();
-    bool SameStart(const char* p) const {
-        std::uint64_t now[2];
-        std::uint64_t before[2];
-        std::memcpy(now, p, sizeof now);
-        std::memcpy(before, start_, sizeof before);
-        return (((now[0] ^ before[0]) & masks_[0]) | ((now[1] ^ before[1]) & masks_[1])) == 0;
-    }
-
-    char start_[16] = {};
-    std::size_t length_ = 0;  // 0: no plain line yet
-    Masks masks_ = {};
-    std::array<int, 3> indices_{};
-    CellRule rule_{Cell::Kind::None};
-};
-
 // A line that names a unit with a prefix or as a decimal unit: converted
 // apart from the usual lines, whose answers it leaves as they were.
 void ConvertShiftedLine(const std::array<int, 3>& indices, const std::array<int, 3>& shifts, std::string_view text,
@@ -395,20 +257,26 @@ void ConvertShiftedLine(const std::array<int, 3>& indices, const std::array<int,
     return true;
 }
 
-void ConvertLine(std::string_view line, PlainIndices& plain, Output& out) {
-    std::array<int, 3> indices{};
+void ConvertLine(std::string_view line, RememberedStarts& starts, Output& out) {
+    int from = 0;
+    int to = 0;
     CellRule rule{Cell::Kind::None};
-    if (!plain.Take(line, indices, rule) && !ReadFieldByField(line, indices, rule, out)) return;
-    ConvertIndexedLine(rule, indices[1], indices[2], line, out);
+    if (!starts.Take(line, from, to, rule)) {
+        std::array<int, 3> indices{};
+        if (!ReadFieldByField(line, indices, rule, out)) return;
+        from = indices[1];
+        to = indices[2];
+    }
+    ConvertIndexedLine(rule, from, to, line, out);
 }
 
 // Answers one line that lies in the read buffer, without its line end.
-void AnswerLine(std::string_view line, std::size_t longestLine, PlainIndices& plain, Output& out) {
+void AnswerLine(std::string_view line, std::size_t longestLine, RememberedStarts& starts, Output& out) {
     if (line.size() > longestLine) {
         out.Append(kTooLongAnswer);
         return;
     }
-    ConvertLine(line, plain, out);
+    ConvertLine(line, starts, out);
 }
 
 // The x87 status flags that the lines left pending, cleared on every way out.
@@ -429,7 +297,7 @@ BatchResult RunBatch(ByteSource& in, ByteSink& sink, const BatchSizes& sizes) {
     std::size_t kept = 0;
     bool dropping = false;
     Output output(sink, sizes.outputCapacity);
-    PlainIndices plain;
+    RememberedStarts starts;
     const PendingFlagsClearer clearer;
     const auto writeFailure = [&] { return BatchResult{BatchResult::Failure::Write, output.Error()}; };
 
@@ -481,14 +349,14 @@ BatchResult RunBatch(ByteSource& in, ByteSink& sink, const BatchSizes& sizes) {
             if (lineEnd == size) break;
             std::string_view line(data + lineStart, lineEnd - lineStart);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            AnswerLine(line, longestLine, plain, output);
+            AnswerLine(line, longestLine, starts, output);
             lineStart = lineEnd + 1;
         }
         if (output.Error() != 0) return writeFailure();
         if (atEnd) {
             // A last line without its line feed; a carriage return ends a
             // line only right before a line feed, so here it is text.
-            if (lineStart < size) AnswerLine({data + lineStart, size - lineStart}, longestLine, plain, output);
+            if (lineStart < size) AnswerLine({data + lineStart, size - lineStart}, longestLine, starts, output);
             break;
         }
         kept = size - lineStart;

@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "units/catalogue.h"
 #include "units/messages.h"
 #include "tests/cli/run_program.h"
 #include "tests/test_locales.h"
@@ -137,6 +138,40 @@ TEST(CliTest, BatchReadsLinesThatBeginAlmostAsTheOneBefore) {
         "Converted\t273\n"
         "Converted\t212\n";
     ExpectBatchAnswers(input, expected);
+}
+
+// Every cell by its plain start, in rounds of different orders so that
+// starts which the converter keeps in one place come in turn, answered as
+// the same line whose category has a sign, which is read field by field.
+TEST(CliTest, BatchAnswersPlainStartsAsFieldsReadOneByOne) {
+    std::vector<std::string> starts;
+    for (int c = 0; c <= static_cast<int>(quantivo::kCategoryCount); ++c) {  // and one category beyond
+        const int units = c < static_cast<int>(quantivo::kCategoryCount) ? quantivo::Categories()[c].UnitCount() : 2;
+        for (int from = 0; from <= units; ++from) {  // and one unit beyond
+            for (int to = 0; to <= units; ++to)
+                starts.push_back(std::to_string(c) + "\t" + std::to_string(from) + "\t" + std::to_string(to) + "\t");
+        }
+    }
+    starts.push_back("0011\t0001\t0004\t");  // the longest plain fields
+    starts.push_back("011\t1\t04\t");
+    const std::string texts[] = {"1.5", "-37", "2E3", "0", ""};
+    std::string plain;
+    std::string signed_;
+    std::size_t step = 1;
+    for (const std::size_t stride : {1, 7, 389}) {  // strides prime to the count, for new orders
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const std::string& start = starts[(i * stride) % starts.size()];
+            const std::string& text = texts[step++ % std::size(texts)];
+            plain += start + text + "\n";
+            signed_ += "+" + start + text + "\n";
+        }
+    }
+    const ProgramRun run = Convert({"--batch"}, plain);
+    const ProgramRun reference = Convert({"--batch"}, signed_);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(reference.exitCode, 0);
+    EXPECT_NE(run.out.find("E+"), std::string::npos) << "no factor cell answered";
+    EXPECT_TRUE(run.out == reference.out) << "the plain and the signed starts are answered differently";
 }
 
 TEST(CliTest, BatchStreamsManyLines) {

@@ -1,0 +1,116 @@
+// The table of line starts the batch remembers: starts that share a slot
+// take turns in it, each keeping its own indices and cell.
+
+#include "cli/batch/remembered_starts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "units/catalogue.h"
+#include "units/cell.h"
+
+namespace {
+
+using quantivo::CellRule;
+using quantivo::cli::LineStart;
+using quantivo::cli::RememberedStarts;
+
+struct PlainStart {
+    int category, from, to;
+    std::string text;  // as typed, with its three tabs
+};
+
+PlainStart Typed(int category, int from, int to, int fieldWidth = 0) {
+    const auto field = [fieldWidth](int value) {
+        std::string digits = std::to_string(value);
+        return std::string(digits.size() < static_cast<std::size_t>(fieldWidth) ? fieldWidth - digits.size() : 0, '0') +
+               digits;
+    };
+    return {category, from, to, field(category) + "\t" + field(from) + "\t" + field(to) + "\t"};
+}
+
+// The slot of a start, read as the batch reads it: from a line with room
+// behind it.
+std::size_t SlotOf(const PlainStart& start) {
+    const std::string line = start.text + std::string(16, '\n');
+    LineStart read{};
+    EXPECT_TRUE(quantivo::cli::ReadLineStart(line.data(), read));
+    return RememberedStarts::SlotOf(read);
+}
+
+// Two of the starts that share a slot, the first of a cell that exists.
+std::optional<std::pair<PlainStart, PlainStart>> SharingASlot(const std::vector<PlainStart>& existing,
+                                                              const std::vector<PlainStart>& others) {
+    for (const PlainStart& a : existing) {
+        for (const PlainStart& b : others) {
+            if (a.text != b.text && SlotOf(a) == SlotOf(b)) return std::pair{a, b};
+        }
+    }
+    return std::nullopt;
+}
+
+// Takes each start's line twice in turn (found, then remembered), several
+// times over, and holds what it gives against the cell found directly.
+void ExpectOwnCells(const PlainStart& a, const PlainStart& b) {
+    RememberedStarts starts;
+    for (int round = 0; round < 3; ++round) {
+        for (const PlainStart* start : {&a, &a, &b, &b}) {
+            const std::string buffer = start->text + "2" + std::string(32, '\n');
+            std::string_view line(buffer.data(), start->text.size() + 1);
+            int from = -1;
+            int to = -1;
+            CellRule rule{};
+            ASSERT_TRUE(starts.Take(line, from, to, rule)) << start->text;
+            const CellRule expected = quantivo::FindCellRule(start->category, start->from, start->to);
+            EXPECT_EQ(line, "2") << start->text;
+            EXPECT_EQ(from, start->from) << start->text;
+            EXPECT_EQ(to, start->to) << start->text;
+            EXPECT_EQ(rule.kind, expected.kind) << start->text;
+            EXPECT_EQ(rule.factor, expected.factor) << start->text;
+            EXPECT_EQ(rule.formula, expected.formula) << start->text;
+        }
+    }
+}
+
+TEST(RememberedStartsTest, StartsSharingASlotKeepTheirOwnCells) {
+    std::vector<PlainStart> cells;
+    for (int c = 0; c < static_cast<int>(quantivo::kCategoryCount); ++c) {
+        const int units = quantivo::Categories()[static_cast<std::size_t>(c)].UnitCount();
+        for (int from = 0; from < units; ++from) {
+            for (int to = 0; to < units; ++to) cells.push_back(Typed(c, from, to));
+        }
+    }
+    // Two cells of the catalogue.
+    const auto cellsTogether = SharingASlot(cells, cells);
+    ASSERT_TRUE(cellsTogether.has_value());
+    ExpectOwnCells(cellsTogether->first, cellsTogether->second);
+
+    // Starts whose first eight bytes agree, "0011\t000", and differ behind:
+    // a cell of Length and a unit beyond its fifteen.
+    std::vector<PlainStart> lengths;
+    std::vector<PlainStart> beyond;
+    for (int to = 0; to < 15; ++to) lengths.push_back(Typed(11, 1, to, 4));
+    for (int to = 15; to < 10000; ++to) beyond.push_back(Typed(11, 1, to, 4));
+    const auto firstWordsAlike = SharingASlot(lengths, beyond);
+    ASSERT_TRUE(firstWordsAlike.has_value());
+    ExpectOwnCells(firstWordsAlike->first, firstWordsAlike->second);
+
+    // A temperature formula beside a unit beyond the three.
+    std::vector<PlainStart> temperatures;
+    std::vector<PlainStart> noTemperatures;
+    for (int from = 0; from < 3; ++from) {
+        for (int to = 0; to < 3; ++to) {
+            if (from != to) temperatures.push_back(Typed(22, from, to));
+        }
+    }
+    for (int to = 3; to < 10000; ++to) noTemperatures.push_back(Typed(22, 0, to));
+    const auto formulaAndNone = SharingASlot(temperatures, noTemperatures);
+    ASSERT_TRUE(formulaAndNone.has_value());
+    ExpectOwnCells(formulaAndNone->first, formulaAndNone->second);
+}
+
+}  // namespace
