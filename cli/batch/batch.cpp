@@ -226,11 +226,11 @@ void ConvertShiftedLine(const std::array<int, 3>& indices, const std::array<int,
     out.Append(StatusLine(converted.status));
 }
 
-// A line that is not the usual three plain indices: its fields read one
-// by one, by index or by name, into `indices` and `rule`, and the line left
-// with its text; false when the line is answered here (a field refused, a
-// unit with a prefix). Out of line, so that its frame does not weigh on the
-// usual lines.
+// A line whose start is not remembered: its fields read one by one, by
+// index or by name, into `indices` and `rule`, and the line left with its
+// text; false when the line is answered here (a field refused, a unit with
+// a prefix). Out of line, so that its frame does not weigh on the usual
+// lines.
 [[gnu::noinline]] bool ReadFieldByField(std::string_view& line, std::array<int, 3>& indices, CellRule& rule,
                                         Output& out) {
     std::array<int, 3> shifts{};
@@ -263,7 +263,9 @@ void ConvertLine(std::string_view line, RememberedStarts& starts, Output& out) {
     CellRule rule{Cell::Kind::None};
     if (!starts.Take(line, from, to, rule)) {
         std::array<int, 3> indices{};
+        const char* const start = line.data();
         if (!ReadFieldByField(line, indices, rule, out)) return;
+        starts.Remember(start, indices[0], indices[1], indices[2], rule);
         from = indices[1];
         to = indices[2];
     }

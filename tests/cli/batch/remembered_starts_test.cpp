@@ -1,5 +1,6 @@
 // The table of line starts the batch remembers: starts that share a slot
-// take turns in it, each keeping its own indices and cell.
+// take turns in it, each keeping its own indices and cell; a start that
+// could run past its line is not remembered.
 
 #include "cli/batch/remembered_starts.h"
 
@@ -53,19 +54,24 @@ std::optional<std::pair<PlainStart, PlainStart>> SharingASlot(const std::vector<
     return std::nullopt;
 }
 
-// Takes each start's line twice in turn (found, then remembered), several
-// times over, and holds what it gives against the cell found directly.
+// Gives each start's line twice in turn, as the batch does: a start not
+// remembered is read and remembered, and then found. Several times over;
+// what is found is held against the cell found directly.
 void ExpectOwnCells(const PlainStart& a, const PlainStart& b) {
     RememberedStarts starts;
     for (int round = 0; round < 3; ++round) {
         for (const PlainStart* start : {&a, &a, &b, &b}) {
             const std::string buffer = start->text + "2" + std::string(32, '\n');
             std::string_view line(buffer.data(), start->text.size() + 1);
+            const CellRule expected = quantivo::FindCellRule(start->category, start->from, start->to);
             int from = -1;
             int to = -1;
             CellRule rule{};
-            ASSERT_TRUE(starts.Take(line, from, to, rule)) << start->text;
-            const CellRule expected = quantivo::FindCellRule(start->category, start->from, start->to);
+            if (!starts.Take(line, from, to, rule)) {
+                EXPECT_EQ(line.size(), start->text.size() + 1) << start->text;
+                starts.Remember(line.data(), start->category, start->from, start->to, expected);
+                ASSERT_TRUE(starts.Take(line, from, to, rule)) << start->text << " was not remembered";
+            }
             EXPECT_EQ(line, "2") << start->text;
             EXPECT_EQ(from, start->from) << start->text;
             EXPECT_EQ(to, start->to) << start->text;
@@ -73,6 +79,22 @@ void ExpectOwnCells(const PlainStart& a, const PlainStart& b) {
             EXPECT_EQ(rule.factor, expected.factor) << start->text;
             EXPECT_EQ(rule.formula, expected.formula) << start->text;
         }
+    }
+}
+
+// A start that holds a line end or a zero byte is never remembered: a line
+// cut short before its third tab would otherwise match it.
+TEST(RememberedStartsTest, StartsWithALineEndOrZeroAreNotRemembered) {
+    const std::string texts[] = {"1\t2\r\t3\t", "1\t2\n\t3\t", std::string("1\t\0\t3\t", 6)};
+    for (const std::string& text : texts) {
+        RememberedStarts starts;
+        const std::string buffer = text + "2" + std::string(32, '\n');
+        std::string_view line(buffer.data(), text.size() + 1);
+        starts.Remember(line.data(), 1, 2, 3, quantivo::FindCellRule(1, 2, 3));
+        int from = 0;
+        int to = 0;
+        CellRule rule{};
+        EXPECT_FALSE(starts.Take(line, from, to, rule));
     }
 }
 
