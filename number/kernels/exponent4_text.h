@@ -67,21 +67,16 @@ inline std::size_t WriteLongExponent(int exponent, char* out) {
 
 }  // namespace exponent4_detail
 
-// Writes d.ddd E±x for the four digits `kept` (1000 to 10000, where 10000
-// is 9.9995 and up rounded: 1.000 one place higher) and the exponent of the
-// first digit (below 5000 either way). Every factor conversion ends here,
-// with digits that no branch predictor can guess: the first six characters
-// are a word from a table with the separator and the last two digits
-// written over it, the exponent of up to two digits another word, written
-// over the first one's end. `out` must hold 12 characters; it may be
-// written beyond the text's end.
-[[gnu::always_inline]] inline std::size_t WriteExponent4Text(unsigned kept, long long exponent, bool negative,
-                                                             char separator, char* out) {
+// Writes d.ddd E±x for the four digits `kept` (1000 to 9999) and the
+// exponent of the first digit (below 5000 either way). Every factor
+// conversion ends here, with digits that no branch predictor can guess: the
+// first six characters are a word from a table with the separator and the
+// last two digits written over it, the exponent of up to two digits
+// another word, written over the first one's end. `out` must hold 12
+// characters; it may be written beyond the text's end.
+[[gnu::always_inline]] inline std::size_t WriteUncarriedExponent4Text(unsigned kept, long long exponent, bool negative,
+                                                                      char separator, char* out) {
     using namespace exponent4_detail;
-    if (kept == 10000) {
-        kept = 1000;
-        ++exponent;
-    }
     out[0] = '-';
     char* p = out + (negative ? 1 : 0);
     const std::size_t first = std::size_t{kept} / 100;
@@ -97,6 +92,17 @@ inline std::size_t WriteLongExponent(int exponent, char* out) {
         return signs + (text >> 24);
     }
     return signs + 6 + WriteLongExponent(static_cast<int>(exponent), p + 6);
+}
+
+// The same for four digits that may have carried: 10000 is 9.9995 and up
+// rounded, 1.000 one place higher.
+[[gnu::always_inline]] inline std::size_t WriteExponent4Text(unsigned kept, long long exponent, bool negative,
+                                                             char separator, char* out) {
+    if (kept == 10000) {
+        kept = 1000;
+        ++exponent;
+    }
+    return WriteUncarriedExponent4Text(kept, exponent, negative, separator, out);
 }
 
 }  // namespace quantivo

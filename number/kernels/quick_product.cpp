@@ -43,6 +43,7 @@ constexpr std::uint64_t kUnit = std::uint64_t{1} << kFractionBits;
 // factors (2^-62 and 2^-63) and two of a unit. With Y below 10^4 that is
 // under 25 units in all: 2^11 leaves an eightyfold room.
 constexpr std::uint64_t kMargin = std::uint64_t{1} << 11;
+constexpr std::uint64_t kTenthFrom = 9999 * kUnit + kUnit / 2 + kMargin;
 
 // The decimal exponents d, 10^d <= 2^b < 10^(d+1) for 2^b the leading bit
 // of whole x factor, that the estimate serves: whole x factor from 10^-111
@@ -135,8 +136,11 @@ std::size_t FormatProductQuickly(const NumberText& typed, const long double& fac
     // From 10000 on, the estimate has one digit too many. That is a third
     // of all values, at random: the tenth is worked out either way and
     // chosen by a conditional move, since a branch would be mispredicted.
+    // The tenth is taken from kMargin above 9999.5 on already, where it
+    // rounds to 1000 one place higher just as 10000 would carry: so the
+    // four digits never reach 10000.
     bool fiveDigits;
-    const std::uint64_t estimate = ChooseAtLeast(scaled, 10000 * kUnit, scaled / 10, fiveDigits);
+    const std::uint64_t estimate = ChooseAtLeast(scaled, kTenthFrom, scaled / 10, fiveDigits);
 
     // The four digits, rounded half up on the fifth, change where the
     // estimate passes a half of the fourth digit. With the margin taken off
@@ -148,7 +152,7 @@ std::size_t FormatProductQuickly(const NumberText& typed, const long double& fac
     if (rotated >= (kUnit - 2 * kMargin) << (64 - kFractionBits)) return 0;
     const auto kept = static_cast<unsigned>(rotated & 0xFFFF);
     const long long exponent = power + lead + (fiveDigits ? 1 : 0);
-    return WriteExponent4Text(kept, exponent, typed.negative != bits.negative, DecimalSeparator(), out);
+    return WriteUncarriedExponent4Text(kept, exponent, typed.negative != bits.negative, DecimalSeparator(), out);
 }
 
 std::size_t FormatProductOfTextInto(const NumberText& typed, const long double& factor, char* out) {

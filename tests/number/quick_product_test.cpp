@@ -175,9 +175,9 @@ TEST_P(QuickProductAgainstFullStepsTest, GeneratedTextsAndFactors) {
 // Products placed on the points that matter, and a few units of the
 // factor's last bit either side: a power of ten (where the digits and the
 // exponent move on, and the estimate has one digit more), 9.9995 (which
-// carries to 1.000), and a half of the fourth digit, also 2^-40 of itself
-// away, which is far enough to be answered. (Texts without an exponent
-// keep the products in the range served.)
+// carries to 1.000), and a half of the fourth digit; the last two also
+// 2^-40 of themselves away, which is far enough to be answered. (Texts
+// without an exponent keep the products in the range served.)
 TEST_P(QuickProductAgainstFullStepsTest, ProductsAtTheSteps) {
     std::mt19937_64 random(20240612);
     for (int i = 0; i < 20000; ++i) {
@@ -189,7 +189,12 @@ TEST_P(QuickProductAgainstFullStepsTest, ProductsAtTheSteps) {
         const long double power = *TryReadNumber("1e" + std::to_string(decade));
         const long double half = (1000.0L + static_cast<long double>(random() % 9000) + 0.5L) * 1e-3L;
         constexpr long double kApart = 0x1p-40L;
-        const long double targets[] = {power, 9.9995L * power, half * power, half * power * (1 + kApart),
+        const long double targets[] = {power,
+                                       9.9995L * power,
+                                       9.9995L * power * (1 + kApart),
+                                       9.9995L * power * (1 - kApart),
+                                       half * power,
+                                       half * power * (1 + kApart),
                                        half * power * (1 - kApart)};
         for (const long double target : targets) {
             const ExtendedBits bits = ExtendedBits::Of(target / *x);
