@@ -14,6 +14,8 @@ namespace exponent4_detail {
 // The text is put together in words, its first character in the lowest byte.
 static_assert(std::endian::native == std::endian::little);
 
+inline constexpr int kLargestShortExponent = 99;
+
 // The text's tables, in one object so that one address reaches them all.
 struct Exponent4Tables {
     // The first six characters of d.dddE for the first two digits (10 to
@@ -23,11 +25,10 @@ struct Exponent4Tables {
     // "00" to "99" as the two bytes of a word.
     std::array<std::uint16_t, 100> pairs;
     // For the exponents -99 to 99, at exponent + 99: the sign and one or two
-    // digits, and in the fourth byte the length of the text from d.dddE on.
-    std::array<std::uint32_t, 199> shortExponents;
+    // digits, and in the fourth byte the length of the whole text but for a
+    // minus sign in front.
+    std::array<std::uint32_t, 2 * kLargestShortExponent + 1> shortExponents;
 };
-
-inline constexpr int kLargestShortExponent = 99;
 
 inline constexpr Exponent4Tables kExponent4Tables = [] {
     Exponent4Tables tables{};

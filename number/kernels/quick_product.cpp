@@ -43,6 +43,8 @@ constexpr std::uint64_t kUnit = std::uint64_t{1} << kFractionBits;
 // factors (2^-62 and 2^-63) and two of a unit. With Y below 10^4 that is
 // under 25 units in all: 2^11 leaves an eightyfold room.
 constexpr std::uint64_t kMargin = std::uint64_t{1} << 11;
+
+// Where the estimate's tenth is taken instead (see below).
 constexpr std::uint64_t kTenthFrom = 9999 * kUnit + kUnit / 2 + kMargin;
 
 // The decimal exponents d, 10^d <= 2^b < 10^(d+1) for 2^b the leading bit
