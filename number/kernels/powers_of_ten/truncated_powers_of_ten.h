@@ -12,7 +12,8 @@ struct TruncatedPowerOfTen {
     int exponent;
 };
 
-inline constexpr int kLowestTruncatedPower = -128;
+// Down to 10^-142 for the four-digit estimate of a product (quick_product.cpp).
+inline constexpr int kLowestTruncatedPower = -142;
 inline constexpr int kHighestTruncatedPower = 128;
 inline constexpr int kHighestExactPower = 27;
 
@@ -23,7 +24,7 @@ static_assert(sizeof kTruncatedPowersOfTen / sizeof kTruncatedPowersOfTen[0] ==
               kHighestTruncatedPower - kLowestTruncatedPower + 1);
 
 // For kLowestTruncatedPower <= k <= kHighestTruncatedPower.
-inline const TruncatedPowerOfTen& TruncatedPowerOf(int k) {
+constexpr const TruncatedPowerOfTen& TruncatedPowerOf(int k) {
     return kTruncatedPowersOfTen[k - kLowestTruncatedPower];
 }
 
