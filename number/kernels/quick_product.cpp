@@ -10,6 +10,7 @@
 #include "number/kernels/exponent4_text.h"
 #include "number/kernels/extended_bits.h"
 #include "number/kernels/fpu_scope.h"
+#include "number/kernels/normal_range.h"
 #include "number/kernels/powers_of_ten/decimal_exponent.h"
 #include "number/kernels/powers_of_ten/truncated_powers_of_ten.h"
 #include "number/number.h"
@@ -18,14 +19,6 @@ namespace quantivo {
 namespace {
 
 using exact_detail::U128;
-
-// The estimate serves a typed mantissa of at most 40 digits beyond the 19
-// or 20 that fit in 64 bits, and a power of ten far inside the extended
-// range: there the read value, the product and every step in between are
-// normal numbers, so that the full steps neither overflow nor lose bits to
-// a denormal.
-constexpr long long kMostDroppedDigits = 40;
-constexpr long long kLargestPower = 4000;
 
 // The estimate is the product in units of its fourth digit, 1000 <= Y <
 // 10000, in fixed point: Y x 2^48 is an integer, and so is the 10 x Y that
@@ -50,7 +43,7 @@ constexpr std::uint64_t kTenthFrom = 9999 * kUnit + kUnit / 2 + kMargin;
 // The decimal exponents d, 10^d <= 2^b < 10^(d+1) for 2^b the leading bit
 // of whole x factor, that the estimate serves: whole x factor from 10^-111
 // to below 2 x 10^146, a range in which every step stays normal for any
-// power within kLargestPower.
+// power within kLargestPowerInRange.
 constexpr int kLowestLead = -111;
 constexpr int kHighestLead = 145;
 
@@ -108,9 +101,11 @@ inline std::uint64_t ChooseAtLeast(std::uint64_t value, std::uint64_t limit, std
 
 std::size_t FormatProductQuickly(const NumberText& typed, const long double& factor, char* out) {
     const std::uint64_t whole = typed.leadingWhole;
-    if (whole == 0 || typed.droppedDigits > kMostDroppedDigits) return 0;
-    const long long power = typed.exponent - typed.fractionDigits + typed.droppedDigits;
-    if (power < -kLargestPower || power > kLargestPower) return 0;
+    // Served where the read value, the product and every step in between
+    // are normal numbers, so that the full steps neither overflow nor lose
+    // bits to a denormal.
+    if (whole == 0 || !LiesFarInsideRange(typed)) return 0;
+    const long long power = PowerOfLeadingWhole(typed);
     const ExtendedBits bits = ExtendedBits::Of(factor);
     // An unnormal, zero or denormal has bit 63 clear. A denormal, an
     // infinity or a NaN has an exponent far outside the leads served,
