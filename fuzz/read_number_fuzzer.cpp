@@ -1,7 +1,8 @@
 // Reading a typed number: whatever the bytes and the separator, an accepted
 // text has a finite value, a text with a character outside the number
-// grammar is refused, ReadNumber agrees with TryReadNumber, and the reading
-// eight digits at a time splits the text as the reading one by one does.
+// grammar is refused, ReadNumber agrees with TryReadNumber, and the padded
+// reading (16 bytes or eight digits at a time) splits the text as the
+// reading one by one does.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,11 +27,13 @@ bool HasForeignCharacter(std::string_view text, char separator) {
     return false;
 }
 
-// Both readings of the text, the eight-at-a-time one with digits lying
-// behind the text to tempt it.
+// Both readings of the text, the padded one with the text's own bytes
+// repeated behind it (digits where it has none) to tempt it: a digit, a
+// separator or an 'e' right behind the end must not be read.
 bool SplitAlike(std::string_view text, char separator) {
     std::string padded(text);
-    padded.append(quantivo::kNumberTextPadding, '7');
+    for (std::size_t i = 0; i < quantivo::kNumberTextPadding; ++i)
+        padded.push_back(text.empty() ? '7' : text[i % text.size()]);
     quantivo::NumberText one;
     quantivo::NumberText eight;
     const bool oneAccepted = quantivo::ParseNumberText(text, separator, one);

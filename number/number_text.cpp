@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "number/kernels/leading_digits.h"
+#include "number/kernels/short_number_text.h"
 #include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
 namespace quantivo {
@@ -139,6 +140,14 @@ bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) 
 }
 
 bool ParseNumberText(PaddedText text, char separator, NumberText& parsed) {
+#if defined(__SSE2__)
+    static_assert(kNumberTextPadding >= 16);
+    if (text.text.size() <= 16) {
+        const ShortTextVerdict verdict =
+            ParseShortNumberText(text.text.data(), static_cast<unsigned>(text.text.size()), separator, parsed);
+        if (verdict != ShortTextVerdict::Undecided) return verdict == ShortTextVerdict::Accepted;
+    }
+#endif
     return Parse<true>(text.text, separator, parsed);
 }
 
