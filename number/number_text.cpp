@@ -2,15 +2,18 @@
 
 #include <cstddef>
 
+#include "number/kernels/digits_that_fit.h"
 #include "number/kernels/leading_digits.h"
-#include "number/kernels/short_number_text.h"
 #include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include "number/kernels/long_number_text.h"
+#include "number/kernels/short_number_text.h"
+#define QUANTIVO_WORD_READING 1
+#endif
 
 namespace quantivo {
 namespace {
-
-// Whole numbers up to this one take one more digit without leaving 64 bits.
-constexpr std::uint64_t kLargestBeforeDigit = (UINT64_MAX - 9) / 10;
 
 // Digits from p on, one by one, accumulated into `whole` while it has room;
 // the first one without room is remembered in `rest`. Returns where it
@@ -140,12 +143,13 @@ bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) 
 }
 
 bool ParseNumberText(PaddedText text, char separator, NumberText& parsed) {
-#if defined(__SSE2__)
+#ifdef QUANTIVO_WORD_READING
     static_assert(kNumberTextPadding >= 16);
-    if (text.text.size() <= 16) {
-        const ShortTextVerdict verdict =
-            ParseShortNumberText(text.text.data(), static_cast<unsigned>(text.text.size()), separator, parsed);
-        if (verdict != ShortTextVerdict::Undecided) return verdict == ShortTextVerdict::Accepted;
+    const std::size_t size = text.text.size();
+    if (size - 1 < 32) {  // 1 to 32 bytes
+        const TextVerdict verdict = size <= 16 ? ParseShortNumberText(text.text.data(), size, separator, parsed)
+                                               : ParseLongNumberText(text.text.data(), size, separator, parsed);
+        if (verdict != TextVerdict::Undecided) return verdict == TextVerdict::Accepted;
     }
 #endif
     return Parse<true>(text.text, separator, parsed);

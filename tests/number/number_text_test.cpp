@@ -90,11 +90,11 @@ TEST(NumberTextTest, EightAtATimeSplitsEveryTextAsOneByOne) {
     }
 }
 
-// What a short text's reading looks at behind it: each of the characters
+// What a reading in words looks at behind the text: each of the characters
 // the grammar knows, and a NUL.
 constexpr std::string_view kBehind[] = {"7", ".", ",", "e", "E", "-", "+", " ", std::string_view("\0", 1), "5e-.,"};
 
-TEST(NumberTextTest, ShortTextsSplitAsOneByOneWhateverLiesBehindThem) {
+TEST(NumberTextTest, TextsReadInWordsSplitAsOneByOneWhateverLiesBehindThem) {
     const char* const texts[] = {
         // A separator at either end, or alone, with and without a sign.
         ".", "-.", "+.", ".5", "5.", "-5.", "-.5", "+.5", "..5", "5..", "5.5.5", ".e5", "5.e5", "-.e-5",
@@ -119,6 +119,25 @@ TEST(NumberTextTest, ShortTextsSplitAsOneByOneWhateverLiesBehindThem) {
         "5x", "x5", "0x10", "1,5", "1'5", "5%", "\xff" "5", "5\xff", "١٢",
         // The usual shapes.
         "0", "7", "42", "796", "-658.755014", "0.6938", "0.50", "8E-4", "9.690e3", "5.69E-23", "7.43e-18", "1E28",
+        // Long texts: 19, 20 and 21 digits about the largest 64 bits take
+        // a 20th digit behind (1844674407370955160), the separator before,
+        // inside and behind them and at the second word's first byte; 32
+        // bytes, the last read in two words, and 33.
+        "1234567890123456789", "12345678901234567890", "123456789012345678901", "99999999999999999999",
+        "18446744073709551609", "18446744073709551615", "18446744073709551606", "18446744073709551605.9",
+        "1844674407370955160.99", "1844674407370955161.09", "-1844674407370955160.91", "184467440737095516.09",
+        "1844674407370955161e-12", "18446744073709551609e4999", "18446744073709551619E-0045", "1.8446744073709551615",
+        ".18446744073709551615", "18446744073709551615.", "1234567890123456.7890123", "123456789012345.67890123",
+        "1234567890123456789.0123", "12345678901234567890.123", "123456789012345678901.23", "1234567890.123456789012345",
+        "12345678901234567890123456789012", "1234567890123456789012345678901.", "-1234567890123456789012345678901",
+        "1.234567890123456789012345678e-45", "123456789012345678901234567890123", "-12345678901234567890.1234567890",
+        "12345678901234567", "1234567890123456.7", "-1234567890123456.7", "12345678901.2345e-4", "1234567.8901234e+4",
+        // Leading zeros, which a long text's word reading leaves to the reading in full.
+        "00000000000000000001234", "0.000000000000000000012345", "-0000000000000000000.000", "01234567890123456789",
+        "0000000000000000000000000000001e5", ".0000000000000000000000000000001",
+        // Long texts outside the grammar.
+        "12345678901234567890x", "1234567890123456 7890", "123456789012345678e5e5", "1234567890123456789.0.1",
+        "12345678901234567890e", "12345678901234567890e-", "123456789012345678901234567890e12345",
     };
     for (const char* text : texts) {
         for (const std::string_view behind : kBehind) {
@@ -147,6 +166,9 @@ std::string GrammarText(test_support::SplitMix64& draw, char separator) {
     std::string text;
     if (draw.Below(8) == 0) text.append(1 + draw.Below(2), ' ');
     if (draw.Below(4) == 0) text.push_back(draw.Below(4) == 0 ? '+' : '-');
+    // Now and then the leading digits of the largest number that takes a
+    // 20th digit behind it, changed in its last places.
+    if (draw.Below(8) == 0) text += std::string_view("1844674407370955160").substr(0, 16 + draw.Below(4));
     digits(text, draw.Below(3) == 0 ? 20 : 4);
     if (draw.Below(2) == 0) {
         text.push_back(separator);
