@@ -71,11 +71,6 @@ inline DigitBytes ClassifyDigits(__m128i bytes) {
 // Bit k set where byte k of `matches` is all ones.
 inline std::uint64_t Mask(__m128i matches) { return static_cast<std::uint32_t>(_mm_movemask_epi8(matches)); }
 
-inline __m128i IsByte(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
-
-// 'e' or 'E'.
-inline __m128i IsExponentLetter(__m128i bytes) { return IsByte(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'e'); }
-
 // The bytes before `whole` from `values`, the rest from `following` (the
 // bytes after each): a separator's byte dropped, the fraction's digits one
 // place down.

@@ -43,14 +43,10 @@ static_assert(kWholePowersOfTen[kDigitsThatFit] > kLargestBeforeDigit);
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16));
     const dv::DigitBytes lowDigits = dv::ClassifyDigits(low);
     const dv::DigitBytes highDigits = dv::ClassifyDigits(high);
-    const auto both = [](__m128i lowMatches, __m128i highMatches) {
-        return dv::Mask(lowMatches) | dv::Mask(highMatches) << 16;
-    };
     NumberShape shape;
     const TextVerdict verdict =
-        FindNumberShape(q, size - (negative ? 1 : 0), both(lowDigits.isDigit, highDigits.isDigit),
-                        both(dv::IsByte(low, '-'), dv::IsByte(high, '-')),
-                        both(dv::IsExponentLetter(low), dv::IsExponentLetter(high)), separator, shape);
+        FindNumberShape(q, size - (negative ? 1 : 0), dv::Mask(lowDigits.isDigit) | dv::Mask(highDigits.isDigit) << 16,
+                        separator, shape);
     if (verdict != TextVerdict::Accepted) return verdict;
 
     // The mantissa's digits together, the fraction's moved one place down

@@ -55,14 +55,13 @@ inline bool TakesSeparatorInPlace(char separator) { return (separator | 0x0B) !=
 
 // The shape of the `size` bytes at q, after any leading minus: digits with
 // an optional separator, an optional exponent (e or E, an optional minus,
-// up to four digits). `digit`, `minus` and `e` have bit k set for the bytes
-// at q + k of their class, bytes behind the text included (up to bit 63).
-// Undecided for any other text (blanks, a plus, more exponent digits, no
-// mantissa), Refused for an exponent above 4999; q's text must be followed
-// by four readable bytes.
+// up to four digits). `digit` has bit k set where the byte at q + k is a
+// digit, bytes behind the text included (up to bit 63). Undecided for any
+// other text (blanks, a plus, more exponent digits, no mantissa), Refused
+// for an exponent above 4999; q's text must be followed by four readable
+// bytes.
 [[gnu::always_inline]] inline TextVerdict FindNumberShape(const char* q, std::size_t size, std::uint64_t digit,
-                                                          std::uint64_t minus, std::uint64_t e, char separator,
-                                                          NumberShape& shape) {
+                                                          char separator, NumberShape& shape) {
     using text_shape::FirstBit;
     using text_shape::LowestBit;
     const std::uint64_t endBit = std::uint64_t{1} << size;
@@ -74,26 +73,26 @@ inline bool TakesSeparatorInPlace(char separator) { return (separator | 0x0B) !=
     const std::uint64_t point = LowestBit(left) & (0 - static_cast<std::uint64_t>(q[FirstBit(left)] == separator));
     left ^= point;
     const std::uint64_t mantissaEndBit = LowestBit(left);
-    const std::uint64_t exponentBit = mantissaEndBit & e;
-    left ^= exponentBit;
-    const std::uint64_t exponentMinus = (exponentBit << 1) & minus;
-    left ^= exponentMinus;
-    // The mantissa must not be empty: its end above bit 0.
-    if (((left ^ endBit) | (mantissaEndBit & 1)) != 0) return TextVerdict::Undecided;
-
+    if ((mantissaEndBit & 1) != 0) return TextVerdict::Undecided;  // no mantissa
     shape.mantissaEnd = FirstBit(mantissaEndBit);
     shape.pointAt = FirstBit(point | mantissaEndBit);
     shape.digitCount = shape.mantissaEnd - (point != 0 ? 1 : 0);
     shape.exponent = 0;
-    if (exponentBit != 0) {
-        const std::size_t digitsAt = shape.mantissaEnd + 1 + (exponentMinus != 0 ? 1 : 0);
-        const std::size_t count = size - digitsAt;
-        if (count > 4) return TextVerdict::Undecided;
-        const unsigned exponent = count != 0 ? text_shape::ExponentDigits(q + digitsAt, count) : 0;
-        // Above 4999 the reading one by one leaves a digit over.
-        if (exponent >= 5000) return TextVerdict::Refused;
-        shape.exponent = exponentMinus != 0 ? -static_cast<long long>(exponent) : exponent;
-    }
+    if (left == endBit) return TextVerdict::Accepted;
+
+    // An exponent: its letter where the mantissa ends, a minus behind it or
+    // not, then digits only.
+    const char* const letter = q + shape.mantissaEnd;
+    if ((letter[0] | 0x20) != 'e') return TextVerdict::Undecided;
+    const bool negative = letter[1] == '-';
+    left ^= mantissaEndBit ^ (negative ? mantissaEndBit << 1 : 0);
+    const std::size_t digitsAt = shape.mantissaEnd + 1 + (negative ? 1 : 0);
+    const std::size_t count = size - digitsAt;
+    if (left != endBit || count > 4) return TextVerdict::Undecided;
+    const unsigned exponent = count != 0 ? text_shape::ExponentDigits(q + digitsAt, count) : 0;
+    // Above 4999 the reading one by one leaves a digit over.
+    if (exponent >= 5000) return TextVerdict::Refused;
+    shape.exponent = negative ? -static_cast<long long>(exponent) : exponent;
     return TextVerdict::Accepted;
 }
 

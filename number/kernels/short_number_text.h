@@ -26,9 +26,8 @@ namespace quantivo {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
     const dv::DigitBytes digits = dv::ClassifyDigits(bytes);
     NumberShape shape;
-    const TextVerdict verdict = FindNumberShape(q, size - (negative ? 1 : 0), dv::Mask(digits.isDigit),
-                                                dv::Mask(dv::IsByte(bytes, '-')), dv::Mask(dv::IsExponentLetter(bytes)),
-                                                separator, shape);
+    const TextVerdict verdict =
+        FindNumberShape(q, size - (negative ? 1 : 0), dv::Mask(digits.isDigit), separator, shape);
     if (verdict != TextVerdict::Accepted) return verdict;
 
     // The mantissa's digits together, the fraction's moved one place down
