@@ -75,8 +75,8 @@ inline std::uint64_t Mask(__m128i matches) { return static_cast<std::uint32_t>(_
 // bytes after each): a separator's byte dropped, the fraction's digits one
 // place down.
 inline __m128i DropByteAt(__m128i values, __m128i following, std::size_t whole) {
-    const __m128i before = LeadingBytes(whole);
-    return _mm_or_si128(_mm_and_si128(before, values), _mm_andnot_si128(before, following));
+    // following ^ ((values ^ following) & before): the row read once, in the and.
+    return _mm_xor_si128(following, _mm_and_si128(_mm_xor_si128(values, following), LeadingBytes(whole)));
 }
 
 // The four-digit groups of 16 digit values, byte 0 the leading digit:
