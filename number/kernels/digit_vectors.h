@@ -68,6 +68,15 @@ inline DigitBytes ClassifyDigits(__m128i bytes) {
     return {values, _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values)};
 }
 
+// Which bytes are c, a byte known only when the program runs: spread over
+// the vector from a register. (The compiler would read it into the vector
+// from where it keeps it on the stack, four bytes read over one written,
+// which waits until the write has reached the cache.)
+inline __m128i IsByte(__m128i bytes, char c) {
+    const __m128i spread = _mm_cvtsi32_si128(static_cast<int>(static_cast<unsigned char>(c) * 0x01010101U));
+    return _mm_cmpeq_epi8(bytes, _mm_shuffle_epi32(spread, 0));
+}
+
 // Bit k set where byte k of `matches` is all ones.
 inline std::uint64_t Mask(__m128i matches) { return static_cast<std::uint32_t>(_mm_movemask_epi8(matches)); }
 
@@ -91,9 +100,9 @@ inline __m128i FourDigitGroups(__m128i digits) {
 }
 
 // The eight-digit groups of two vectors' four-digit groups, in 32 bits:
-// high's two, then low's two.
-inline __m128i EightDigitGroups(__m128i high, __m128i low) {
-    return _mm_madd_epi16(_mm_packs_epi32(high, low), _mm_set1_epi32(0x00012710));
+// the first vector's two, then the second's.
+inline __m128i EightDigitGroups(__m128i first, __m128i second) {
+    return _mm_madd_epi16(_mm_packs_epi32(first, second), _mm_set1_epi32(0x00012710));
 }
 
 // Two eight-digit groups in one 64-bit word (the first in the low half) as

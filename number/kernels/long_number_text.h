@@ -1,8 +1,9 @@
 #pragma once
 
 // A typed number of 17 to 32 bytes read as two 16-byte words: as a short
-// one, and with the leading digits that fit in 64 bits taken from the
-// first 20 of its mantissa, the rest counted.
+// one (behind its minus, which it reads first: these texts are rarer), and
+// with the leading digits that fit in 64 bits taken from the first 20 of
+// its mantissa, the rest counted.
 
 #include <cstddef>
 #include <cstdint>
@@ -43,10 +44,13 @@ static_assert(kWholePowersOfTen[kDigitsThatFit] > kLargestBeforeDigit);
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16));
     const dv::DigitBytes lowDigits = dv::ClassifyDigits(low);
     const dv::DigitBytes highDigits = dv::ClassifyDigits(high);
+    const auto both = [](__m128i lowMatches, __m128i highMatches) {
+        return dv::Mask(lowMatches) | dv::Mask(highMatches) << 16;
+    };
     NumberShape shape;
     const TextVerdict verdict =
-        FindNumberShape(q, size - (negative ? 1 : 0), dv::Mask(lowDigits.isDigit) | dv::Mask(highDigits.isDigit) << 16,
-                        separator, shape);
+        FindNumberShape(q, size - (negative ? 1 : 0), false, both(lowDigits.isDigit, highDigits.isDigit),
+                        both(dv::IsByte(low, separator), dv::IsByte(high, separator)), shape);
     if (verdict != TextVerdict::Accepted) return verdict;
 
     // The mantissa's digits together, the fraction's moved one place down
@@ -62,7 +66,7 @@ static_assert(kWholePowersOfTen[kDigitsThatFit] > kLargestBeforeDigit);
     // The first (up to) 19, in 64 bits: 16 from the low word, the rest from
     // the high one, each as groups of eight digits followed by zeros. (All
     // 19, the usual case of a long text, with fewer steps.)
-    const std::size_t count = shape.digitCount;
+    const std::size_t count = shape.digitsEnd;
     std::uint64_t first;
     if (count >= kDigitsThatFit) {
         constexpr std::size_t kHighCount = kDigitsThatFit - 16;

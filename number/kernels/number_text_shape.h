@@ -19,10 +19,12 @@ inline std::uint64_t LowestBit(std::uint64_t bits) { return bits & (0 - bits); }
 
 // The index of the lowest set bit of `bits`, which is not 0. (The builtin
 // would be widened from an int and, for the tzcnt it is compiled to, have
-// its destination cleared first: two more instructions each time.)
+// its destination cleared first: two more instructions each time.) Written
+// as tzcnt, which a processor without it runs as bsf, with the same result
+// where a bit is set: bsf itself takes several steps on some (AMD's).
 inline std::size_t FirstBit(std::uint64_t bits) {
     std::size_t index;
-    asm("bsf %1, %0" : "=r"(index) : "rm"(bits) : "cc");
+    asm("rep bsf %1, %0" : "=r"(index) : "rm"(bits) : "cc");
     return index;
 }
 
@@ -38,12 +40,11 @@ inline unsigned ExponentDigits(const char* p, std::size_t count) {
 
 }  // namespace text_shape
 
-// Where the parts of a mantissa and its exponent lie, from the mantissa's
-// first byte.
+// Where the parts of a number text lie, from its first byte.
 struct NumberShape {
     std::size_t mantissaEnd;  // the exponent's 'e', or the text's end
     std::size_t pointAt;      // the separator, or mantissaEnd without one
-    std::size_t digitCount;   // the mantissa's digits, the separator left out
+    std::size_t digitsEnd;    // mantissaEnd less the separator: where its digits end once it is dropped
     long long exponent;
 };
 
@@ -53,15 +54,18 @@ struct NumberShape {
 // with them, for a test of two instructions).
 inline bool TakesSeparatorInPlace(char separator) { return (separator | 0x0B) != '+'; }
 
-// The shape of the `size` bytes at q, after any leading minus: digits with
-// an optional separator, an optional exponent (e or E, an optional minus,
-// up to four digits). `digit` has bit k set where the byte at q + k is a
-// digit, bytes behind the text included (up to bit 63). Undecided for any
+// The shape of the `size` bytes at p: an optional minus, digits with an
+// optional separator, an optional exponent (e or E, an optional minus, up
+// to four digits). Bit k of `digit` and `separator` is set where the byte at
+// p + k is a digit or the separator, bytes behind the text included (up to
+// bit 63); `negative` where the text begins with a minus. Undecided for any
 // other text (blanks, a plus, more exponent digits, no mantissa), Refused
-// for an exponent above 4999; q's text must be followed by four readable
-// bytes.
-[[gnu::always_inline]] inline TextVerdict FindNumberShape(const char* q, std::size_t size, std::uint64_t digit,
-                                                          char separator, NumberShape& shape) {
+// for an exponent above 4999. The mantissa's shape comes from the masks
+// alone, so that none of its steps waits for a byte read on the way; the
+// text must be followed by four readable bytes.
+[[gnu::always_inline]] inline TextVerdict FindNumberShape(const char* p, std::size_t size, bool negative,
+                                                          std::uint64_t digit, std::uint64_t separator,
+                                                          NumberShape& shape) {
     using text_shape::FirstBit;
     using text_shape::LowestBit;
     const std::uint64_t endBit = std::uint64_t{1} << size;
@@ -69,30 +73,32 @@ inline bool TakesSeparatorInPlace(char separator) { return (separator | 0x0B) !=
     // takes it, lowest first; the end must be all that is left. Bits behind
     // the end (from the bytes behind the text) can only be left over.
     std::uint64_t left = (~digit & (endBit - 1)) | endBit;
-    // (A mask, not a branch: texts with and without a separator come mixed.)
-    const std::uint64_t point = LowestBit(left) & (0 - static_cast<std::uint64_t>(q[FirstBit(left)] == separator));
+    left ^= negative ? 1 : 0;
+    const std::uint64_t point = LowestBit(left) & separator;
     left ^= point;
     const std::uint64_t mantissaEndBit = LowestBit(left);
-    if ((mantissaEndBit & 1) != 0) return TextVerdict::Undecided;  // no mantissa
+    // The mantissa must not be empty: its end above the minus.
+    if ((mantissaEndBit & (negative ? 3 : 1)) != 0) return TextVerdict::Undecided;
     shape.mantissaEnd = FirstBit(mantissaEndBit);
     shape.pointAt = FirstBit(point | mantissaEndBit);
-    shape.digitCount = shape.mantissaEnd - (point != 0 ? 1 : 0);
+    shape.digitsEnd = shape.mantissaEnd - (point != 0 ? 1 : 0);
     shape.exponent = 0;
     if (left == endBit) return TextVerdict::Accepted;
 
     // An exponent: its letter where the mantissa ends, a minus behind it or
     // not, then digits only.
-    const char* const letter = q + shape.mantissaEnd;
+    const char* const letter = p + shape.mantissaEnd;
     if ((letter[0] | 0x20) != 'e') return TextVerdict::Undecided;
-    const bool negative = letter[1] == '-';
-    left ^= mantissaEndBit ^ (negative ? mantissaEndBit << 1 : 0);
-    const std::size_t digitsAt = shape.mantissaEnd + 1 + (negative ? 1 : 0);
+    const bool negativeExponent = letter[1] == '-';
+    // (Masks again: exponents with and without a minus come mixed.)
+    left ^= mantissaEndBit ^ ((mantissaEndBit << 1) & (0 - static_cast<std::uint64_t>(negativeExponent)));
+    const std::size_t digitsAt = shape.mantissaEnd + 1 + static_cast<std::size_t>(negativeExponent);
     const std::size_t count = size - digitsAt;
     if (left != endBit || count > 4) return TextVerdict::Undecided;
-    const unsigned exponent = count != 0 ? text_shape::ExponentDigits(q + digitsAt, count) : 0;
+    const unsigned exponent = count != 0 ? text_shape::ExponentDigits(p + digitsAt, count) : 0;
     // Above 4999 the reading one by one leaves a digit over.
     if (exponent >= 5000) return TextVerdict::Refused;
-    shape.exponent = negative ? -static_cast<long long>(exponent) : exponent;
+    shape.exponent = negativeExponent ? -static_cast<long long>(exponent) : exponent;
     return TextVerdict::Accepted;
 }
 
