@@ -57,8 +57,8 @@ inline bool TakesSeparatorInPlace(char separator) { return (separator | 0x0B) !=
 // The shape of the `size` bytes at p: an optional minus, digits with an
 // optional separator, an optional exponent (e or E, an optional minus, up
 // to four digits). Bit k of `digit` and `separator` is set where the byte at
-// p + k is a digit or the separator, bytes behind the text included (up to
-// bit 63); `negative` where the text begins with a minus. Undecided for any
+// p + k is a digit or the separator, for the bytes behind the text too;
+// `negative` where the text begins with a minus. Undecided for any
 // other text (blanks, a plus, more exponent digits, no mantissa), Refused
 // for an exponent above 4999. The mantissa's shape comes from the masks
 // alone, so that none of its steps waits for a byte read on the way; the
@@ -70,11 +70,12 @@ inline bool TakesSeparatorInPlace(char separator) { return (separator | 0x0B) !=
     using text_shape::LowestBit;
     const std::uint64_t endBit = std::uint64_t{1} << size;
     // The text's non-digits and its end, each taken away where the grammar
-    // takes it, lowest first; the end must be all that is left. Bits behind
-    // the end (from the bytes behind the text) can only be left over.
-    std::uint64_t left = (~digit & (endBit - 1)) | endBit;
+    // takes it, lowest first; the end must be all that is left, and is not
+    // taken (a separator behind the text is none of it).
+    const std::uint64_t inText = endBit - 1;
+    std::uint64_t left = (~digit & inText) | endBit;
     left ^= negative ? 1 : 0;
-    const std::uint64_t point = LowestBit(left) & separator;
+    const std::uint64_t point = LowestBit(left) & separator & inText;
     left ^= point;
     const std::uint64_t mantissaEndBit = LowestBit(left);
     // The mantissa must not be empty: its end above the minus.

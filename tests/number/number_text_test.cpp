@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "number/number_text.h"
 #include "testing/splitmix64.h"
@@ -30,9 +32,12 @@ struct Parts {
 // `behind` is repeated over the padding; by default digits, which a
 // reading that ran past the end would take.
 Parts PartsOf(std::string_view text, bool padded, char separator = '.', std::string_view behind = "7") {
-    // The text inside a larger buffer, with the padding behind it.
-    std::string buffer(text);
-    for (std::size_t i = 0; i < kNumberTextPadding; ++i) buffer.push_back(behind[i % behind.size()]);
+    // The text inside a buffer of exactly its size and the padding, so that
+    // a read beyond them leaves the allocation (which the sanitizer build
+    // reports).
+    std::vector<char> buffer(text.size() + kNumberTextPadding);
+    std::copy(text.begin(), text.end(), buffer.begin());
+    for (std::size_t i = 0; i < kNumberTextPadding; ++i) buffer[text.size() + i] = behind[i % behind.size()];
     const std::string_view inBuffer(buffer.data(), text.size());
     NumberText parsed;
     const bool accepted = padded ? ParseNumberText(PaddedText{inBuffer}, separator, parsed)
