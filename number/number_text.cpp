@@ -6,6 +6,8 @@
 #include "number/kernels/leading_digits.h"
 #include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
+// The readings in 16-byte words take SSE2 (the amd64 baseline) and 64-bit
+// registers; elsewhere every padded text is read eight digits at a time.
 #if defined(__SSE2__) && defined(__x86_64__)
 #include "number/kernels/long_number_text.h"
 #include "number/kernels/short_number_text.h"
@@ -144,9 +146,11 @@ bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) 
 
 bool ParseNumberText(PaddedText text, char separator, NumberText& parsed) {
 #ifdef QUANTIVO_WORD_READING
+    // Texts of 1 to 32 bytes in words; the texts they leave undecided, and
+    // the rest, as before.
     static_assert(kNumberTextPadding >= 16);
     const std::size_t size = text.text.size();
-    if (size - 1 < 32) {  // 1 to 32 bytes
+    if (size - 1 < 32) {
         const TextVerdict verdict = size <= 16 ? ParseShortNumberText(text.text.data(), size, separator, parsed)
                                                : ParseLongNumberText(text.text.data(), size, separator, parsed);
         if (verdict != TextVerdict::Undecided) return verdict == TextVerdict::Accepted;
