@@ -1,7 +1,9 @@
 // Reading a typed number: whatever the bytes and the separator, an accepted
 // text has a finite value, a text with a character outside the number
-// grammar is refused, ReadNumber agrees with TryReadNumber, and the reading
-// eight digits at a time splits the text as the reading one by one does.
+// grammar is refused, ReadNumber agrees with TryReadNumber, and the padded
+// reading (16 bytes or eight digits at a time) splits the text as the
+// reading one by one does.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "number/decimal_separator.h"
 #include "number/errors.h"
@@ -26,11 +29,15 @@ bool HasForeignCharacter(std::string_view text, char separator) {
     return false;
 }
 
-// Both readings of the text, the eight-at-a-time one with digits lying
-// behind the text to tempt it.
-bool SplitAlike(std::string_view text, char separator) {
-    std::string padded(text);
-    padded.append(quantivo::kNumberTextPadding, '7');
+// Both readings of the text, the padded one with the input's bytes
+// repeated behind it to tempt it (the first of them the selector, which is
+// the separator when that is no full stop or comma): a digit, a separator
+// or an 'e' right behind the end must not be read.
+bool SplitAlike(std::string_view text, char separator, std::string_view input) {
+    // Exactly the text and the padding: a read beyond them leaves the allocation.
+    std::vector<char> padded(text.size() + quantivo::kNumberTextPadding);
+    std::copy(text.begin(), text.end(), padded.begin());
+    for (std::size_t i = 0; i < quantivo::kNumberTextPadding; ++i) padded[text.size() + i] = input[i % input.size()];
     quantivo::NumberText one;
     quantivo::NumberText eight;
     const bool oneAccepted = quantivo::ParseNumberText(text, separator, one);
@@ -68,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same text gives the same value, to the last bit (10 bytes: the
     // rest of a long double is padding).
     if (tried && std::memcmp(&read, &*tried, 10) != 0) __builtin_trap();
-    if (!SplitAlike(text, separator)) __builtin_trap();
+    if (!SplitAlike(text, separator, {reinterpret_cast<const char*>(data), size})) __builtin_trap();
     return 0;
 }

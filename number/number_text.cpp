@@ -2,14 +2,20 @@
 
 #include <cstddef>
 
+#include "number/kernels/digits_that_fit.h"
 #include "number/kernels/leading_digits.h"
 #include "number/kernels/powers_of_ten/whole_powers_of_ten.h"
 
+// The readings in 16-byte words take SSE2 (the amd64 baseline) and 64-bit
+// registers; elsewhere every padded text is read eight digits at a time.
+#if defined(__SSE2__) && defined(__x86_64__)
+#include "number/kernels/long_number_text.h"
+#include "number/kernels/short_number_text.h"
+#define QUANTIVO_WORD_READING 1
+#endif
+
 namespace quantivo {
 namespace {
-
-// Whole numbers up to this one take one more digit without leaving 64 bits.
-constexpr std::uint64_t kLargestBeforeDigit = (UINT64_MAX - 9) / 10;
 
 // Digits from p on, one by one, accumulated into `whole` while it has room;
 // the first one without room is remembered in `rest`. Returns where it
@@ -139,6 +145,17 @@ bool ParseNumberText(std::string_view text, char separator, NumberText& parsed) 
 }
 
 bool ParseNumberText(PaddedText text, char separator, NumberText& parsed) {
+#ifdef QUANTIVO_WORD_READING
+    // Texts of 1 to 32 bytes in words; the texts they leave undecided, and
+    // the rest, as before.
+    static_assert(kNumberTextPadding >= 16);
+    const std::size_t size = text.text.size();
+    if (size - 1 < 32) {
+        const TextVerdict verdict = size <= 16 ? ParseShortNumberText(text.text.data(), size, separator, parsed)
+                                               : ParseLongNumberText(text.text.data(), size, separator, parsed);
+        if (verdict != TextVerdict::Undecided) return verdict == TextVerdict::Accepted;
+    }
+#endif
     return Parse<true>(text.text, separator, parsed);
 }
 

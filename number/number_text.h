@@ -29,16 +29,17 @@ struct NumberText {
 bool ParseNumberText(std::string_view text, char separator, NumberText& parsed);
 
 // How many readable bytes, of any value, a PaddedText has behind its end.
-inline constexpr std::size_t kNumberTextPadding = 8;
+inline constexpr std::size_t kNumberTextPadding = 16;
 
 // A text followed in memory by kNumberTextPadding readable bytes of any
-// value, as a line inside a larger buffer is: its digits can be read eight
-// at a time.
+// value, as a line inside a larger buffer is: a text of up to 32 bytes can
+// be read in 16-byte words, a longer one's digits eight at a time.
 struct PaddedText {
     std::string_view text;
 };
 
-// The same grammar for a padded text, eight digits at a time.
+// The same grammar for a padded text, in 16-byte words or eight digits at
+// a time.
 bool ParseNumberText(PaddedText text, char separator, NumberText& parsed);
 
 }  // namespace quantivo

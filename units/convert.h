@@ -47,8 +47,8 @@ ConvertedText ConvertTextInto(int category, int from, int to, std::string_view t
 enum class PendingFlags { Clear, Leave };
 
 // The same for a text with readable bytes behind it (PaddedText, as lines
-// inside a read buffer are), whose digits are read eight at a time; and,
-// for either text, with the pending flags left as they are.
+// inside a read buffer are), which is read in 16-byte words or eight digits
+// at a time; and, for either text, with the pending flags left as they are.
 ConvertedText ConvertTextInto(int category, int from, int to, PaddedText typedText, char* buffer,
                               PendingFlags flags = PendingFlags::Clear);
 ConvertedText ConvertTextInto(int category, int from, int to, std::string_view typedText, char* buffer,
