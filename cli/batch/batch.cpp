@@ -263,9 +263,9 @@ void ConvertLine(std::string_view line, RememberedStarts& starts, Output& out) {
     CellRule rule{Cell::Kind::None};
     if (!starts.Take(line, from, to, rule)) {
         std::array<int, 3> indices{};
-        const char* const start = line.data();
+        const std::string_view whole = line;
         if (!ReadFieldByField(line, indices, rule, out)) return;
-        starts.Remember(start, indices[0], indices[1], indices[2], rule);
+        starts.Remember(whole, indices[0], indices[1], indices[2], rule);
         from = indices[1];
         to = indices[2];
     }

@@ -12,8 +12,7 @@
 namespace quantivo::cli {
 
 // The start of a batch line, CATEGORY<TAB>FROM<TAB>TO<TAB>, found in its
-// first 16 bytes at once; every line in the read buffer has at least that
-// many readable bytes behind its start.
+// first 16 or 48 bytes at once.
 
 namespace line_start_detail {
 
@@ -40,27 +39,31 @@ inline unsigned TabBytes(const char* p) {
 #endif
 }
 
-// For each length up to 16, the masks of that many first bytes of two words.
-using StartMasks = std::array<std::uint64_t, 2>;
-inline constexpr std::array<StartMasks, 17> kStartMasks = [] {
-    const auto bytesMask = [](std::size_t bytes) {
-        return bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
-    };
-    std::array<StartMasks, 17> masks{};
-    for (std::size_t length = 0; length <= 16; ++length)
-        masks[length] = {bytesMask(length), length > 8 ? bytesMask(length - 8) : 0};
+// For each length up to 8 x kWords, the masks of that many first bytes of
+// kWords words.
+template <std::size_t kWords>
+inline constexpr auto kStartMasks = [] {
+    std::array<std::array<std::uint64_t, kWords>, 8 * kWords + 1> masks{};
+    for (std::size_t length = 0; length <= 8 * kWords; ++length) {
+        for (std::size_t word = 0; word < kWords; ++word) {
+            const std::size_t bytes = length > 8 * word ? length - 8 * word : 0;
+            masks[length][word] = bytes >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * bytes)) - 1;
+        }
+    }
     return masks;
 }();
 
 }  // namespace line_start_detail
 
-// A line's start up to and with its third tab, as two words with zeros
+// A line's start up to and with its third tab, in kWords words with zeros
 // behind it: the first of its bytes in the low byte of the first word.
+template <std::size_t kWords>
 struct LineStart {
-    std::uint64_t words[2];
-    std::size_t length;
+    static_assert(kWords % 2 == 0 && kWords <= 8, "read 16 bytes at a time, at most 64");
+    static constexpr std::size_t kBytes = 8 * kWords;
 
-    bool operator==(const LineStart&) const = default;
+    std::uint64_t words[kWords];
+    std::size_t length;
 
     // Whether a line end or a zero byte is among its bytes: what follows
     // every line in the read buffer.
@@ -73,19 +76,25 @@ struct LineStart {
     }
 };
 
-// The start of the line at p, from its first 16 bytes; false where they
-// hold fewer than three tabs. Nothing here says what the fields are or
-// that the third tab lies inside the line.
-inline bool ReadLineStart(const char* p, LineStart& start) {
+// Every start in plain digits lies in 16 bytes; nearly every start by
+// names in 48.
+using ShortLineStart = LineStart<2>;
+using LongLineStart = LineStart<6>;
+
+// The start of the line at p, from its first kBytes bytes, which must be
+// readable; false where they hold fewer than three tabs. Nothing here says
+// what the fields are or that the third tab lies inside the line.
+template <std::size_t kWords>
+inline bool ReadLineStart(const char* p, LineStart<kWords>& start) {
     using namespace line_start_detail;
-    const unsigned tabs = TabBytes(p);
-    const unsigned second = tabs & (tabs - 1);
-    const unsigned third = second & (second - 1);
+    std::uint64_t tabs = 0;
+    for (std::size_t block = 0; block < kWords / 2; ++block) tabs |= std::uint64_t{TabBytes(p + 16 * block)} << (16 * block);
+    const std::uint64_t second = tabs & (tabs - 1);
+    const std::uint64_t third = second & (second - 1);
     if (third == 0) return false;
-    start.length = static_cast<std::size_t>(__builtin_ctz(third)) + 1;
+    start.length = static_cast<std::size_t>(__builtin_ctzll(third)) + 1;
     std::memcpy(start.words, p, sizeof start.words);
-    start.words[0] &= kStartMasks[start.length][0];
-    start.words[1] &= kStartMasks[start.length][1];
+    for (std::size_t word = 0; word < kWords; ++word) start.words[word] &= kStartMasks<kWords>[start.length][word];
     return true;
 }
 

@@ -1,85 +1,64 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
 #include "cli/batch/line_start.h"
-#include "units/catalogue.h"
+#include "cli/batch/start_table.h"
 #include "units/cell.h"
 
 namespace quantivo::cli {
 
 // The starts of the lines read (their three fields as typed, by index or
-// by name), with the indices they read and their cell rule, in a table by
-// a hash of the start. Scripts convert columns of values for a few unit
-// pairs, and the 922 cells each have one start in plain digits, so nearly
-// every line begins as one before: comparing two words is cheaper than
-// reading three fields and finding their cell. A start is remembered only
-// once its line was read, and only where it holds no line end or zero
-// byte: so a later line that matches it holds the whole start, its third
-// tab included, since every line is followed by a line end or zeros.
+// by name), with the indices they read and their cell rule. Scripts convert
+// columns of values for a few unit pairs, and the 922 cells each have one
+// start in plain digits, so nearly every line begins as one before:
+// comparing a few words is cheaper than reading three fields and finding
+// their cell. A start is remembered only once its line was read, and only
+// where it holds no line end or zero byte: so a later line that matches it
+// holds the whole start, its third tab included, since every line is
+// followed by a line end or zeros.
+//
+// Starts within 16 bytes (every start in plain digits) are kept in 4,096
+// slots, 128 KiB, which keep nearly every cell apart; longer ones within 48
+// bytes (most starts by names) in 2,048 more of 64 bytes each, made when
+// the first such start is remembered.
 class RememberedStarts {
 public:
-    RememberedStarts() : entries_(new Entry[kEntries]()) {}
+    using ShortStarts = StartTable<2, 12>;
+    using LongStarts = StartTable<6, 11>;
 
     // The indices of the units and the cell rule of a line whose start is
     // remembered, and the line left with its text; false for any other
-    // line, left as it was.
+    // line, left as it was. The line lies in a buffer with 32 readable
+    // bytes behind it.
     bool Take(std::string_view& line, int& from, int& to, CellRule& rule) const {
-        LineStart start;
-        if (!ReadLineStart(line.data(), start)) return false;
-        const Entry& entry = entries_[SlotOf(start)];
-        if (entry.words[0] != start.words[0] || entry.words[1] != start.words[1]) return false;
-        from = entry.from;
-        to = entry.to;
-        const auto kind = static_cast<Cell::Kind>(entry.kind);
-        rule = {kind, entry.factor, kind == Cell::Kind::Formula ? Categories()[entry.category].formula : nullptr};
-        line.remove_prefix(start.length);
-        return true;
+        ShortLineStart start;
+        if (ReadLineStart(line.data(), start)) return shortStarts_.Find(start, line, from, to, rule);
+        // A line of 16 bytes or more has the 48 behind its start readable.
+        LongLineStart longStart;
+        return longStarts_ != nullptr && line.size() >= 16 && ReadLineStart(line.data(), longStart) &&
+               longStarts_->Find(longStart, line, from, to, rule);
     }
 
-    // Remembers the start of the line at `line`, read into these indices
-    // and their cell rule. A start with a line end or a zero byte, or with
-    // indices beyond 16 bits (no cell has them), is not remembered.
-    void Remember(const char* line, int category, int from, int to, const CellRule& rule) {
-        LineStart start;
-        if (!ReadLineStart(line, start) || start.HoldsLineEndOrZero()) return;
-        for (const int index : {category, from, to}) {
-            if (index < INT16_MIN || index > INT16_MAX) return;
+    // Remembers the start of `line`, read into these indices and their
+    // cell rule.
+    void Remember(std::string_view line, int category, int from, int to, const CellRule& rule) {
+        ShortLineStart start;
+        if (ReadLineStart(line.data(), start)) {
+            shortStarts_.Remember(start, category, from, to, rule);
+            return;
         }
-        entries_[SlotOf(start)] = {{start.words[0], start.words[1]},
-                                   rule.factor,
-                                   static_cast<std::int16_t>(category),
-                                   static_cast<std::int16_t>(from),
-                                   static_cast<std::int16_t>(to),
-                                   static_cast<std::uint8_t>(rule.kind)};
-    }
-
-    // The slot of a start, for the tests that bring starts into one slot.
-    static std::size_t SlotOf(const LineStart& start) {
-        const std::uint64_t mixed = (start.words[0] ^ start.words[1] * 0xC2B2AE3D27D4EB4FULL) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(mixed >> (64 - kSlotBits));
+        LongLineStart longStart;
+        if (line.size() < 16 || !ReadLineStart(line.data(), longStart)) return;
+        if (longStarts_ == nullptr) longStarts_ = std::make_unique<LongStarts>();
+        longStarts_->Remember(longStart, category, from, to, rule);
     }
 
 private:
-    // 4096 slots keep nearly every cell apart (a few share a slot and take
-    // turns), in 128 KiB.
-    static constexpr int kSlotBits = 12;
-    static constexpr std::size_t kEntries = std::size_t{1} << kSlotBits;
-
-    struct Entry {
-        std::uint64_t words[2];  // zero: no start yet (a start has tabs)
-        const long double* factor;
-        std::int16_t category;
-        std::int16_t from;
-        std::int16_t to;
-        std::uint8_t kind;  // a Cell::Kind
-    };
-    static_assert(sizeof(Entry) == 32);
-
-    std::unique_ptr<Entry[]> entries_;
+    ShortStarts shortStarts_;
+    std::unique_ptr<LongStarts> longStarts_;
 };
 
 }  // namespace quantivo::cli

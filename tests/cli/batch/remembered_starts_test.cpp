@@ -17,8 +17,9 @@
 namespace {
 
 using quantivo::CellRule;
-using quantivo::cli::LineStart;
+using quantivo::cli::LongLineStart;
 using quantivo::cli::RememberedStarts;
+using quantivo::cli::ShortLineStart;
 
 struct PlainStart {
     int category, from, to;
@@ -34,21 +35,27 @@ PlainStart Typed(int category, int from, int to, int fieldWidth = 0) {
     return {category, from, to, field(category) + "\t" + field(from) + "\t" + field(to) + "\t"};
 }
 
-// The slot of a start, read as the batch reads it: from a line with room
-// behind it.
-std::size_t SlotOf(const PlainStart& start) {
-    const std::string line = start.text + std::string(16, '\n');
-    LineStart read{};
-    EXPECT_TRUE(quantivo::cli::ReadLineStart(line.data(), read));
-    return RememberedStarts::SlotOf(read);
+// The table and slot of a start, read as the batch reads it: from a line
+// with room behind it.
+std::pair<bool, std::size_t> SlotOf(const PlainStart& start) {
+    const std::string line = start.text + std::string(48, '\n');
+    ShortLineStart shortStart{};
+    if (quantivo::cli::ReadLineStart(line.data(), shortStart))
+        return {false, RememberedStarts::ShortStarts::SlotOf(shortStart)};
+    LongLineStart longStart{};
+    EXPECT_TRUE(quantivo::cli::ReadLineStart(line.data(), longStart)) << start.text;
+    return {true, RememberedStarts::LongStarts::SlotOf(longStart)};
 }
 
 // Two of the starts that share a slot, the first of a cell that exists.
 std::optional<std::pair<PlainStart, PlainStart>> SharingASlot(const std::vector<PlainStart>& existing,
                                                               const std::vector<PlainStart>& others) {
+    std::vector<std::pair<bool, std::size_t>> otherSlots;
+    for (const PlainStart& b : others) otherSlots.push_back(SlotOf(b));
     for (const PlainStart& a : existing) {
-        for (const PlainStart& b : others) {
-            if (a.text != b.text && SlotOf(a) == SlotOf(b)) return std::pair{a, b};
+        const auto slot = SlotOf(a);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (a.text != others[i].text && slot == otherSlots[i]) return std::pair{a, others[i]};
         }
     }
     return std::nullopt;
@@ -61,7 +68,7 @@ void ExpectOwnCells(const PlainStart& a, const PlainStart& b) {
     RememberedStarts starts;
     for (int round = 0; round < 3; ++round) {
         for (const PlainStart* start : {&a, &a, &b, &b}) {
-            const std::string buffer = start->text + "2" + std::string(32, '\n');
+            const std::string buffer = start->text + "2" + std::string(48, '\n');
             std::string_view line(buffer.data(), start->text.size() + 1);
             const CellRule expected = quantivo::FindCellRule(start->category, start->from, start->to);
             int from = -1;
@@ -69,7 +76,7 @@ void ExpectOwnCells(const PlainStart& a, const PlainStart& b) {
             CellRule rule{};
             if (!starts.Take(line, from, to, rule)) {
                 EXPECT_EQ(line.size(), start->text.size() + 1) << start->text;
-                starts.Remember(line.data(), start->category, start->from, start->to, expected);
+                starts.Remember(line, start->category, start->from, start->to, expected);
                 ASSERT_TRUE(starts.Take(line, from, to, rule)) << start->text << " was not remembered";
             }
             EXPECT_EQ(line, "2") << start->text;
@@ -85,12 +92,13 @@ void ExpectOwnCells(const PlainStart& a, const PlainStart& b) {
 // A start that holds a line end or a zero byte is never remembered: a line
 // cut short before its third tab would otherwise match it.
 TEST(RememberedStartsTest, StartsWithALineEndOrZeroAreNotRemembered) {
-    const std::string texts[] = {"1\t2\r\t3\t", "1\t2\n\t3\t", std::string("1\t\0\t3\t", 6)};
+    const std::string texts[] = {"1\t2\r\t3\t", "1\t2\n\t3\t", std::string("1\t\0\t3\t", 6),
+                                 "Length\tmetre\tfoot\r\t"};
     for (const std::string& text : texts) {
         RememberedStarts starts;
-        const std::string buffer = text + "2" + std::string(32, '\n');
+        const std::string buffer = text + "2" + std::string(48, '\n');
         std::string_view line(buffer.data(), text.size() + 1);
-        starts.Remember(line.data(), 1, 2, 3, quantivo::FindCellRule(1, 2, 3));
+        starts.Remember(line, 1, 2, 3, quantivo::FindCellRule(1, 2, 3));
         int from = 0;
         int to = 0;
         CellRule rule{};
@@ -133,6 +141,16 @@ TEST(RememberedStartsTest, StartsSharingASlotKeepTheirOwnCells) {
     const auto formulaAndNone = SharingASlot(temperatures, noTemperatures);
     ASSERT_TRUE(formulaAndNone.has_value());
     ExpectOwnCells(formulaAndNone->first, formulaAndNone->second);
+
+    // Starts of 17 to 48 bytes, as most starts by names are, alike in their
+    // first 24 bytes ("000000011\t000000001\t0000").
+    std::vector<PlainStart> longLengths;
+    std::vector<PlainStart> longBeyond;
+    for (int to = 0; to < 15; ++to) longLengths.push_back(Typed(11, 1, to, 9));
+    for (int to = 15; to < 100000; ++to) longBeyond.push_back(Typed(11, 1, to, 9));
+    const auto longTogether = SharingASlot(longLengths, longBeyond);
+    ASSERT_TRUE(longTogether.has_value());
+    ExpectOwnCells(longTogether->first, longTogether->second);
 }
 
 }  // namespace
