@@ -119,38 +119,29 @@ TEST(RememberedStartsTest, StartsSharingASlotKeepTheirOwnCells) {
     ASSERT_TRUE(cellsTogether.has_value());
     ExpectOwnCells(cellsTogether->first, cellsTogether->second);
 
-    // Starts whose first eight bytes agree, "0011\t000", and differ behind:
-    // a cell of Length and a unit beyond its fifteen.
-    std::vector<PlainStart> lengths;
-    std::vector<PlainStart> beyond;
-    for (int to = 0; to < 15; ++to) lengths.push_back(Typed(11, 1, to, 4));
-    for (int to = 15; to < 10000; ++to) beyond.push_back(Typed(11, 1, to, 4));
-    const auto firstWordsAlike = SharingASlot(lengths, beyond);
-    ASSERT_TRUE(firstWordsAlike.has_value());
-    ExpectOwnCells(firstWordsAlike->first, firstWordsAlike->second);
-
-    // A temperature formula beside a unit beyond the three.
-    std::vector<PlainStart> temperatures;
-    std::vector<PlainStart> noTemperatures;
-    for (int from = 0; from < 3; ++from) {
-        for (int to = 0; to < 3; ++to) {
-            if (from != to) temperatures.push_back(Typed(22, from, to));
+    // Starts of one category and From unit with each To: those of a cell
+    // other than the identity beside units beyond the category's, written
+    // `width` digits wide.
+    struct Case {
+        const char* what;
+        int category, from, units, beyond, width;
+    };
+    const Case cases[] = {
+        {"first eight bytes alike, \"0011\\t000\", differing behind", 11, 1, 15, 10000, 4},
+        {"a temperature formula", 22, 1, 3, 10000, 0},
+        {"17 to 48 bytes, as most by names, alike in their first 24", 11, 1, 15, 100000, 9},
+    };
+    for (const Case& c : cases) {
+        std::vector<PlainStart> existing;
+        std::vector<PlainStart> beyond;
+        for (int to = 0; to < c.units; ++to) {
+            if (to != c.from) existing.push_back(Typed(c.category, c.from, to, c.width));
         }
+        for (int to = c.units; to < c.beyond; ++to) beyond.push_back(Typed(c.category, c.from, to, c.width));
+        const auto together = SharingASlot(existing, beyond);
+        ASSERT_TRUE(together.has_value()) << c.what;
+        ExpectOwnCells(together->first, together->second);
     }
-    for (int to = 3; to < 10000; ++to) noTemperatures.push_back(Typed(22, 0, to));
-    const auto formulaAndNone = SharingASlot(temperatures, noTemperatures);
-    ASSERT_TRUE(formulaAndNone.has_value());
-    ExpectOwnCells(formulaAndNone->first, formulaAndNone->second);
-
-    // Starts of 17 to 48 bytes, as most starts by names are, alike in their
-    // first 24 bytes ("000000011\t000000001\t0000").
-    std::vector<PlainStart> longLengths;
-    std::vector<PlainStart> longBeyond;
-    for (int to = 0; to < 15; ++to) longLengths.push_back(Typed(11, 1, to, 9));
-    for (int to = 15; to < 100000; ++to) longBeyond.push_back(Typed(11, 1, to, 9));
-    const auto longTogether = SharingASlot(longLengths, longBeyond);
-    ASSERT_TRUE(longTogether.has_value());
-    ExpectOwnCells(longTogether->first, longTogether->second);
 }
 
 }  // namespace
