@@ -17,6 +17,35 @@ enum class TextQuestion { At, Before, After };
 QString AnswerTextQuestion(TextQuestion question, const QString& text, bool segmentedLocally, int cursor, int offset,
                            QAccessible::TextBoundaryType boundary, int* start, int* end);
 
+// A control's text interface whose pieces around an offset are its
+// Answer, and whose text is one run without attributes.
+class PieceAnsweringText : public QAccessibleTextInterface {
+public:
+    // Asked as the caret moves: Qt's defaults lay out the whole text and,
+    // in Qt 6.4, never return at the end of it.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
+        return Answer(TextQuestion::At, offset, boundary, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                             int* end) const override {
+        return Answer(TextQuestion::Before, offset, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                            int* end) const override {
+        return Answer(TextQuestion::After, offset, boundary, start, end);
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    // The piece asked for, counted in characters, as AnswerTextQuestion.
+    virtual QString Answer(TextQuestion question, int offset, QAccessible::TextBoundaryType boundary, int* start,
+                           int* end) const = 0;
+};
+
 // AT-SPI counts a text's offsets in characters, Qt in UTF-16 units, of
 // which a character beyond the Basic Multilingual Plane takes two. In a
 // text without such pairs (`hasPairs` is HasSurrogatePairs(text), which a

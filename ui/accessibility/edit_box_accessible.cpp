@@ -15,7 +15,7 @@ namespace {
 // The edit box as an editable text: its value is the text, and the text
 // interfaces reach every character of it, not only the part in view.
 class EditBoxAccessible : public QAccessibleWidget,
-                          public QAccessibleTextInterface,
+                          public PieceAnsweringText,
                           public QAccessibleEditableTextInterface {
 public:
     explicit EditBoxAccessible(EditBox* edit)
@@ -91,24 +91,6 @@ public:
         Edit()->ScrollTo(Units(std::max(end, 0)));
         Edit()->ScrollTo(Units(std::max(start, 0)));
     }
-    // Asked as the caret moves: Qt's defaults lay out the whole text and,
-    // in Qt 6.4, never return at the end of it.
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-        return Answer(TextQuestion::At, offset, boundary, start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                             int* end) const override {
-        return Answer(TextQuestion::Before, offset, boundary, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                            int* end) const override {
-        return Answer(TextQuestion::After, offset, boundary, start, end);
-    }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;  // one run without attributes
-        *end = characterCount();
-        return QString();
-    }
 
     // QAccessibleEditableTextInterface
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }
@@ -129,7 +111,7 @@ private:
     int Characters(qsizetype units) const { return UnitsToCharacters(Edit()->text(), HasPairs(), units); }
     qsizetype Units(int characters) const { return CharactersToUnits(Edit()->text(), HasPairs(), characters); }
     QString Answer(TextQuestion question, int offset, QAccessible::TextBoundaryType boundary, int* start,
-                   int* end) const {
+                   int* end) const override {
         const QString text = Edit()->text();
         if (!segmentedLocally_) segmentedLocally_ = IsSegmentedLocally(text);
         const QString piece =

@@ -15,7 +15,7 @@ namespace toolkit {
 namespace {
 
 class MemoAccessible : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
+                       public PieceAnsweringText,
                        public QAccessibleEditableTextInterface {
 public:
     explicit MemoAccessible(QPlainTextEdit* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
@@ -104,22 +104,6 @@ public:
                              : 0;
         Memo()->verticalScrollBar()->setValue(block.firstLineNumber() + std::max(line, 0));
     }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {
-        return Answer(TextQuestion::At, offset, boundary, start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                             int* end) const override {
-        return Answer(TextQuestion::Before, offset, boundary, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                            int* end) const override {
-        return Answer(TextQuestion::After, offset, boundary, start, end);
-    }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;  // one run without attributes
-        *end = characterCount();
-        return QString();
-    }
 
     // QAccessibleEditableTextInterface: the memos are read-only.
     void deleteText(int, int) override {}
@@ -144,7 +128,7 @@ private:
         return static_cast<int>(std::clamp<qsizetype>(Units(all, std::max(characters, 0)), 0, all.size()));
     }
     QString Answer(TextQuestion question, int offset, QAccessible::TextBoundaryType boundary, int* start,
-                   int* end) const {
+                   int* end) const override {
         const QString all = Text();
         const bool pairs = HasSurrogatePairs(all);
         const QString piece = AnswerTextQuestion(
