@@ -20,20 +20,15 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+. "$(dirname "$0")/private_display.sh"
+
 # shot DPI FILE: one start, one screenshot of its window.
 shot() {
-  local xvfb pid window
-  exec {displayfd}>"$work/display"
-  Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  exec {displayfd}>&-
-  : >"$work/display.done"
+  local xvfb
+  start_private_display first_frame_shots "$work"
   (
-    export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb QT_FONT_DPI="$1"
-    export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS WAYLAND_DISPLAY
+    use_plain_x_environment "$work"
+    export QT_FONT_DPI="$1"
     dbus-run-session -- bash -c '
       "$1" & pid=$!
       window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name "^Quantivo\$" | head -n 1)

@@ -39,34 +39,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# count COMMAND...: the instructions of the whole run, its output dropped.
-count() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>"$work/cg.log" >/dev/null </dev/null || true
-  sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$work/cg.log"
-}
-# count_input FILE COMMAND...: the same, reading FILE.
+# count_input FILE COMMAND...: the instructions of the whole run, reading
+# FILE, its output dropped; count COMMAND... the same reading nothing.
 count_input() {
   local input=$1; shift
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" <"$input" 2>"$work/cg.log" >/dev/null || true
   sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$work/cg.log"
 }
+count() { count_input /dev/null "$@"; }
+
+. "$(dirname "$0")/private_display.sh"
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 millions() { awk -v a="$1" 'BEGIN { printf "%.2f M", a / 1e6 }'; }
-
-start_xvfb() {
-  exec {displayfd}>"$work/display"
-  Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  exec {displayfd}>&-
-  [ -s "$work/display" ] || { echo "instruction_bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  export QT_QPA_PLATFORM=xcb
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
-  unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
-}
 
 # to_map PROGRAM: its instructions from exec to the request that maps its
 # window. The dump is written as the request is made; the program is then
@@ -88,7 +73,8 @@ for part in $parts; do
   case $part in
     window)
       for f in "$program" "$floor"; do [ -x "$f" ] || { echo "instruction_bench: $f is missing" >&2; exit 1; }; done
-      start_xvfb
+      start_private_display instruction_bench "$work"
+      use_plain_x_environment "$work"
       w=$(to_map "$program")
       f=$(to_map "$floor")
       echo "window, exec to map: $(millions "$w") instructions; bare Qt dialog $(millions "$f"); ratio $(ratio "$w" "$f")"

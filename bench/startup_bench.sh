@@ -46,23 +46,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -noreset: otherwise the server resets whenever its last client leaves,
-# and the next start would wait for that.
-exec {displayfd}>"$work/display"
-"${serverPin[@]}" Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-exec {displayfd}>&-
-[ -s "$work/display" ] || { echo "startup_bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-
+. "$(dirname "$0")/private_display.sh"
+start_private_display startup_bench "$work" "${serverPin[@]}"
 # The same environment for both: the X platform, a session bus of its own
 # per start (map_timer), no settings of the user's desktop.
-export DISPLAY=":$(head -n 1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
-unset DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+use_plain_x_environment "$work"
 
 measure() {  # measure FILE PROGRAM: appends "ms kib cpu-ms" to FILE
   local line
