@@ -45,35 +45,10 @@ ConvertedText Shifted(ConvertedText converted, char* buffer, int shift) {
     return {converted.status, {buffer, ShiftExponentInto(buffer, converted.text.size(), shift)}};
 }
 
-// The conversions into a buffer, for a plain or a padded text, and with
-// the pending flags cleared or left; `shifts` as DecimalShifts says, the
-// result's own shift left to the caller.
+// The steps after the quick product: the text read, and converted as its
+// cell says.
 ConvertedText ConvertParsed(const CellRule& cell, int from, int to, const NumberText& typed, std::string_view typedText,
-                            char* buffer, DecimalShifts shifts);
-
-template <typename Text>
-ConvertedText Convert(const CellRule& cell, int from, int to, Text text, char* buffer, PendingFlags flags,
-                      DecimalShifts shifts = {}) {
-    const std::string_view typedText = TextOf(text);
-    if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
-    if (flags == PendingFlags::Clear) ClearFloatingPointFlags();
-    NumberText typed;
-    if (!ParseNumberText(text, DecimalSeparator(), typed)) return {ConvertStatus::BadNumber, {}};
-    typed.exponent += shifts.from;
-    if (cell.kind == Cell::Kind::Factor) {
-        if (const std::size_t length = FormatProductOfTextInto(typed, *cell.factor, buffer); length != 0)
-            return {ConvertStatus::Converted, {buffer, length}};
-    }
-    // A unit into itself shows the text as typed once it is surely read.
-    if (cell.kind == Cell::Kind::Identity && shifts.from == shifts.to && ReadsSurely(typed))
-        return {ConvertStatus::Converted, typedText};
-    return ConvertParsed(cell, from, to, typed, typedText, buffer, shifts);
-}
-
-// The steps after the quick product, kept out of line: inlined, their
-// frame and saved registers would weigh on every line of a batch.
-[[gnu::noinline]] ConvertedText ConvertParsed(const CellRule& cell, int from, int to, const NumberText& typed,
-                                              std::string_view typedText, char* buffer, DecimalShifts shifts) {
+                            char* buffer, DecimalShifts shifts) {
     // Read before the look-up's verdict: a bad text is refused even without
     // a cell.
     ReadValue x;
@@ -100,6 +75,28 @@ ConvertedText Convert(const CellRule& cell, int from, int to, Text text, char* b
     const std::optional<std::size_t> length = FormatProductInto(x, *cell.factor, buffer);
     if (!length) return {ConvertStatus::Overflow, {}};
     return {ConvertStatus::Converted, {buffer, *length}};
+}
+
+// The conversions into a buffer, for a plain or a padded text, and with
+// the pending flags cleared or left; `shifts` as DecimalShifts says, the
+// result's own shift left to the caller.
+template <typename Text>
+ConvertedText Convert(const CellRule& cell, int from, int to, Text text, char* buffer, PendingFlags flags,
+                      DecimalShifts shifts = {}) {
+    const std::string_view typedText = TextOf(text);
+    if (typedText.empty()) return {ConvertStatus::EmptyText, {}};
+    if (flags == PendingFlags::Clear) ClearFloatingPointFlags();
+    NumberText typed;
+    if (!ParseNumberText(text, DecimalSeparator(), typed)) return {ConvertStatus::BadNumber, {}};
+    typed.exponent += shifts.from;
+    if (cell.kind == Cell::Kind::Factor) {
+        if (const std::size_t length = FormatProductOfTextInto(typed, *cell.factor, buffer); length != 0)
+            return {ConvertStatus::Converted, {buffer, length}};
+    }
+    // A unit into itself shows the text as typed once it is surely read.
+    if (cell.kind == Cell::Kind::Identity && shifts.from == shifts.to && ReadsSurely(typed))
+        return {ConvertStatus::Converted, typedText};
+    return ConvertParsed(cell, from, to, typed, typedText, buffer, shifts);
 }
 
 }  // namespace

@@ -229,10 +229,8 @@ void ConvertShiftedLine(const std::array<int, 3>& indices, const std::array<int,
 // A line whose start is not remembered: its fields read one by one, by
 // index or by name, into `indices` and `rule`, and the line left with its
 // text; false when the line is answered here (a field refused, a unit with
-// a prefix). Out of line, so that its frame does not weigh on the usual
-// lines.
-[[gnu::noinline]] bool ReadFieldByField(std::string_view& line, std::array<int, 3>& indices, CellRule& rule,
-                                        Output& out) {
+// a prefix).
+bool ReadFieldByField(std::string_view& line, std::array<int, 3>& indices, CellRule& rule, Output& out) {
     std::array<int, 3> shifts{};
     for (std::size_t field = 0; field < indices.size(); ++field) {
         // Index fields are short: a plain loop beats a library search.
