@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
 
 namespace toolkit {
@@ -17,10 +18,23 @@ enum class TextQuestion { At, Before, After };
 QString AnswerTextQuestion(TextQuestion question, const QString& text, bool segmentedLocally, int cursor, int offset,
                            QAccessible::TextBoundaryType boundary, int* start, int* end);
 
-// A control's text interface whose pieces around an offset are its
-// Answer, and whose text is one run without attributes.
-class PieceAnsweringText : public QAccessibleTextInterface {
+// An editable text control as a screen reader sees it: its text and
+// editable-text interfaces, whose pieces around an offset are its Answer
+// and whose text is one run without attributes.
+class AccessibleTextWidget : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
 public:
+    explicit AccessibleTextWidget(QWidget* widget) : QAccessibleWidget(widget, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTextInterface, its offsets in characters
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
     // Asked as the caret moves: Qt's defaults lay out the whole text and,
     // in Qt 6.4, never return at the end of it.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const override {

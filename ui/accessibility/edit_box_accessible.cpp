@@ -14,12 +14,10 @@ namespace {
 
 // The edit box as an editable text: its value is the text, and the text
 // interfaces reach every character of it, not only the part in view.
-class EditBoxAccessible : public QAccessibleWidget,
-                          public PieceAnsweringText,
-                          public QAccessibleEditableTextInterface {
+class EditBoxAccessible : public AccessibleTextWidget {
 public:
     explicit EditBoxAccessible(EditBox* edit)
-        : QAccessibleWidget(edit, QAccessible::EditableText),
+        : AccessibleTextWidget(edit),
           textChange_(QObject::connect(edit, &EditBox::textChanged, edit, [this] {
               segmentedLocally_.reset();
               hasPairs_.reset();
@@ -46,12 +44,6 @@ public:
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
     // QAccessibleTextInterface, its offsets in characters
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
@@ -61,7 +53,6 @@ public:
         }
     }
     int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override {
         if (index == 0) Edit()->deselect();
     }

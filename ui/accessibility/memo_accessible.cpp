@@ -14,11 +14,9 @@ namespace toolkit {
 
 namespace {
 
-class MemoAccessible : public QAccessibleWidget,
-                       public PieceAnsweringText,
-                       public QAccessibleEditableTextInterface {
+class MemoAccessible : public AccessibleTextWidget {
 public:
-    explicit MemoAccessible(QPlainTextEdit* memo) : QAccessibleWidget(memo, QAccessible::EditableText) {}
+    explicit MemoAccessible(QPlainTextEdit* memo) : AccessibleTextWidget(memo) {}
 
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Value ? Carried(Text()) : QAccessibleWidget::text(kind);
@@ -36,12 +34,6 @@ public:
         return state;
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
     // QAccessibleTextInterface, its offsets in characters
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
@@ -52,7 +44,6 @@ public:
         }
     }
     int selectionCount() const override { return Memo()->textCursor().hasSelection() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override {
         if (index != 0) return;
         QTextCursor cursor = Memo()->textCursor();

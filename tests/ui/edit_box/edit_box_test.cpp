@@ -924,6 +924,13 @@ private slots:
         text->selection(0, &start, &end);
         QCOMPARE(start, 1);
         QCOMPARE(end, 3);
+        text->removeSelection(0);
+        text->addSelection(2, 4);
+        QCOMPARE(edit_->selectedText(), QStringLiteral("50"));
+        // One run without attributes over the whole text.
+        QCOMPARE(text->attributes(2, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 4);
         const QRect two = text->characterRect(0);
         QVERIFY(!two.isEmpty());
         QCOMPARE(text->offsetAtPoint(two.center() - QPoint(two.width() / 4, 0)), 0);
