@@ -36,7 +36,7 @@ shot() {
       xwd -silent -id "$window" -out "$2"
       kill "$pid"; wait "$pid" || true' _ "$program" "$2"
   )
-  kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
+  stop_private_display
 }
 
 for dpi in 96 120; do

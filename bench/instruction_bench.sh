@@ -31,13 +31,9 @@ lines=${LINES:-200000}
 
 command -v valgrind >/dev/null 2>&1 || { echo "instruction_bench: valgrind is not installed" >&2; exit 1; }
 
+. "$(dirname "$0")/private_display.sh"
 work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_private_display; rm -rf "$work"' EXIT
 
 # count_input FILE COMMAND...: the instructions of the whole run, reading
 # FILE, its output dropped; count COMMAND... the same reading nothing.
@@ -47,8 +43,6 @@ count_input() {
   sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$work/cg.log"
 }
 count() { count_input /dev/null "$@"; }
-
-. "$(dirname "$0")/private_display.sh"
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 millions() { awk -v a="$1" 'BEGIN { printf "%.2f M", a / 1e6 }'; }

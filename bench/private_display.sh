@@ -17,6 +17,12 @@ start_private_display() {
   export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
+# stop_private_display: ends the Xvfb that start_private_display started.
+stop_private_display() {
+  if [ -n "${xvfb:-}" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  xvfb=""
+}
+
 # use_plain_x_environment WORK: the X platform, a runtime folder in WORK,
 # no settings of the user's desktop and no session bus of theirs.
 use_plain_x_environment() {

@@ -38,15 +38,10 @@ done
 pin=() serverPin=()
 if command -v taskset >/dev/null 2>&1; then pin=(taskset -c "$core") serverPin=(taskset -c "$serverCore"); fi
 
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$(dirname "$0")/private_display.sh"
+work=$(mktemp -d)
+trap 'stop_private_display; rm -rf "$work"' EXIT
+
 start_private_display startup_bench "$work" "${serverPin[@]}"
 # The same environment for both: the X platform, a session bus of its own
 # per start (map_timer), no settings of the user's desktop.
